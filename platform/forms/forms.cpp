@@ -1,0 +1,420 @@
+#include "forms.h"
+
+#include <algorithm>
+
+namespace forms {
+
+namespace {
+
+// UTF-8 helpers: caret positions count characters, the text is stored as UTF-8.
+std::u32string decode(std::string_view s)
+{
+    std::u32string out;
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        if (extra < 0 || i + extra >= s.size() + (extra == 0 ? 1 : 0)) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+        bool ok = true;
+        for (int k = 1; k <= extra; ++k) {
+            unsigned char cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc >> 6) != 2) {
+                ok = false;
+                break;
+            }
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (!ok) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += extra + 1;
+    }
+    return out;
+}
+
+std::string encode(std::u32string_view s)
+{
+    std::string out;
+    for (char32_t cp : s) {
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+    return out;
+}
+
+bool focusable_kind(Kind kind)
+{
+    switch (kind) {
+    case Kind::TextBox:
+    case Kind::ComboBox:
+    case Kind::CheckBox:
+    case Kind::OptionButton:
+    case Kind::CommandButton:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// ---- Control ----
+
+Control::Control(Form& form, std::string name, Kind kind)
+    : Left(0, store_and_notify<int>()),
+      Top(0, store_and_notify<int>()),
+      Width(0, store_and_notify<int>()),
+      Height(0, store_and_notify<int>()),
+      Enabled(true, store_and_notify<bool>()),
+      Visible(true, store_and_notify<bool>()),
+      BackColor(kButtonFace, store_and_notify<Colour>()),
+      ForeColor(kButtonText, store_and_notify<Colour>()),
+      Font(forms::Font{}, store_and_notify<forms::Font>()),
+      form_(form),
+      name_(std::move(name)),
+      kind_(kind)
+{
+    form_.add(this);
+}
+
+void Control::place(Control* container, int left, int top, int width, int height, int tab)
+{
+    container_ = container;
+    tab_ = tab;
+    Left = left;
+    Top = top;
+    Width = width;
+    Height = height;
+}
+
+bool Control::can_focus() const
+{
+    if (!focusable_kind(kind_) || !Enabled.get() || !Visible.get())
+        return false;
+    return true;
+}
+
+void Control::SetFocus()
+{
+    form_.set_focus(this);
+}
+
+void Control::changed()
+{
+    if (form_.observer())
+        form_.observer()->control_changed(*this);
+}
+
+// ---- TextBox ----
+
+TextBox::TextBox(Form& form, std::string name)
+    : Control(form, std::move(name), Kind::TextBox),
+      Text("", [this](std::string& stored, const std::string& value) {
+          if (stored == value)
+              return;
+          stored = value;
+          int length = static_cast<int>(decode(stored).size());
+          SelStart = std::min(SelStart, length);
+          SelLength = 0;
+          changed();
+          if (Change)
+              Change();
+      }),
+      Locked(false, store_and_notify<bool>()),
+      Alignment(Align::Left, store_and_notify<Align>())
+{
+    BackColor = kWindowBackground;
+    ForeColor = kWindowText;
+}
+
+void TextBox::select(int start, int length)
+{
+    int size = static_cast<int>(decode(Text.get()).size());
+    SelStart = std::clamp(start, 0, size);
+    SelLength = std::clamp(length, 0, size - SelStart);
+}
+
+void TextBox::select_all()
+{
+    select(0, static_cast<int>(decode(Text.get()).size()));
+}
+
+void TextBox::type(std::string_view utf8)
+{
+    for (char32_t ch : decode(utf8)) {
+        if (Locked.get() || !Enabled.get())
+            return;
+        std::int16_t key = static_cast<std::int16_t>(ch < 0x10000 ? ch : 0xFFFD);
+        if (KeyPress)
+            KeyPress(key);
+        if (key == 0)
+            continue;
+        paste(encode(std::u32string(1, static_cast<char32_t>(static_cast<std::uint16_t>(key)))));
+    }
+}
+
+void TextBox::paste(std::string_view utf8)
+{
+    if (Locked.get() || !Enabled.get())
+        return;
+    std::u32string text = decode(Text.get());
+    std::u32string insert = decode(utf8);
+    select(SelStart, SelLength);
+    text.replace(static_cast<size_t>(SelStart), static_cast<size_t>(SelLength), insert);
+    int caret = SelStart + static_cast<int>(insert.size());
+    SelLength = 0;
+    SelStart = caret;
+    Text = encode(text);
+    select(caret, 0);
+}
+
+void TextBox::backspace()
+{
+    if (Locked.get() || !Enabled.get())
+        return;
+    select(SelStart, SelLength);
+    if (SelLength == 0) {
+        if (SelStart == 0)
+            return;
+        select(SelStart - 1, 1);
+    }
+    paste("");
+}
+
+void TextBox::del()
+{
+    if (Locked.get() || !Enabled.get())
+        return;
+    select(SelStart, SelLength);
+    if (SelLength == 0) {
+        int size = static_cast<int>(decode(Text.get()).size());
+        if (SelStart >= size)
+            return;
+        select(SelStart, 1);
+    }
+    paste("");
+}
+
+// ---- ComboBox ----
+
+ComboBox::ComboBox(Form& form, std::string name)
+    : Control(form, std::move(name), Kind::ComboBox),
+      ListIndex(-1, [this](int& stored, const int& value) {
+          stored = value;
+          changed();
+          if (Click)
+              Click();
+      })
+{
+    BackColor = kWindowBackground;
+    ForeColor = kWindowText;
+}
+
+void ComboBox::pick(int index)
+{
+    if (!Enabled.get())
+        return;
+    form().set_focus(this);
+    ListIndex = index;
+}
+
+std::string ComboBox::text() const
+{
+    int i = ListIndex.get();
+    return i >= 0 && i < static_cast<int>(List.size()) ? List[static_cast<size_t>(i)] : std::string();
+}
+
+// ---- CheckBox ----
+
+CheckBox::CheckBox(Form& form, std::string name)
+    : Control(form, std::move(name), Kind::CheckBox),
+      Caption("", store_and_notify<std::string>()),
+      Value(0, [this](int& stored, const int& value) {
+          if (stored == value)
+              return;
+          stored = value;
+          changed();
+          if (Click)
+              Click();
+      })
+{
+}
+
+void CheckBox::click()
+{
+    if (!Enabled.get())
+        return;
+    form().set_focus(this);
+    Value = Value.get() == 0 ? 1 : 0;
+}
+
+// ---- OptionButton ----
+
+OptionButton::OptionButton(Form& form, std::string name)
+    : Control(form, std::move(name), Kind::OptionButton),
+      Caption("", store_and_notify<std::string>()),
+      Value(false, [this](bool& stored, const bool& value) {
+          bool was = stored;
+          stored = value;
+          if (value) {
+              for (Control* c : this->form().controls()) {
+                  if (c != this && c->kind() == Kind::OptionButton && c->container() == container()) {
+                      auto* other = static_cast<OptionButton*>(c);
+                      if (other->Value.get())
+                          other->Value = false;
+                  }
+              }
+          }
+          if (was != value)
+              changed();
+          if (value && !was && Click)
+              Click();
+      })
+{
+}
+
+void OptionButton::click()
+{
+    if (!Enabled.get())
+        return;
+    form().set_focus(this);
+    Value = true;
+}
+
+// ---- Label, Frame, Image, Line, CommandButton ----
+
+Label::Label(Form& form, std::string name)
+    : Control(form, std::move(name), Kind::Label),
+      Caption("", store_and_notify<std::string>()),
+      Alignment(Align::Left, store_and_notify<Align>())
+{
+}
+
+Frame::Frame(Form& form, std::string name)
+    : Control(form, std::move(name), Kind::Frame), Caption("", store_and_notify<std::string>())
+{
+}
+
+Image::Image(Form& form, std::string name)
+    : Control(form, std::move(name), Kind::Image), Picture("", store_and_notify<std::string>())
+{
+}
+
+Line::Line(Form& form, std::string name) : Control(form, std::move(name), Kind::Line) {}
+
+CommandButton::CommandButton(Form& form, std::string name)
+    : Control(form, std::move(name), Kind::CommandButton), Caption("", store_and_notify<std::string>())
+{
+}
+
+void CommandButton::click()
+{
+    if (!Enabled.get())
+        return;
+    form().set_focus(this);
+    if (Click)
+        Click();
+}
+
+// ---- Timer ----
+
+Timer::Timer(Form& form, std::string name, int interval_ms)
+    : Control(form, std::move(name), Kind::Timer), Interval(interval_ms)
+{
+}
+
+void Timer::tick()
+{
+    if (Enabled.get() && Interval > 0 && OnTimer)
+        OnTimer();
+}
+
+// ---- StatusBar ----
+
+StatusBar::StatusBar(Form& form, std::string name) : Control(form, std::move(name), Kind::StatusBar) {}
+
+void StatusBar::set_panel_text(int panel, std::string text)
+{
+    if (panel < 1 || panel > static_cast<int>(Panels.size()))
+        return;
+    Panels[static_cast<size_t>(panel - 1)].text = std::move(text);
+    changed();
+}
+
+// ---- TabControl ----
+
+TabControl::TabControl(Form& form, std::string name)
+    : Control(form, std::move(name), Kind::TabControl), Tab(0, store_and_notify<int>())
+{
+}
+
+// ---- Form ----
+
+Form::Form(std::string name)
+    : Caption("", [this](std::string& stored, const std::string& value) {
+          stored = value;
+          if (observer_)
+              observer_->form_changed(*this);
+      }),
+      name_(std::move(name))
+{
+}
+
+Control* Form::find(std::string_view name) const
+{
+    for (Control* c : controls_)
+        if (c->name() == name)
+            return c;
+    return nullptr;
+}
+
+void Form::set_focus(Control* control)
+{
+    if (control == focus_ || (control && !control->can_focus()))
+        return;
+    Control* old = focus_;
+    focus_ = control;
+    if (old && old->LostFocus)
+        old->LostFocus();
+    if (control && focus_ == control && control->GotFocus)
+        control->GotFocus();
+    if (observer_ && control)
+        observer_->control_changed(*control);
+}
+
+std::int16_t Form::MsgBox(const std::string& prompt, int buttons, std::string box_title)
+{
+    if (box_title.empty())
+        box_title = title;
+    if (messages_)
+        return messages_->show(prompt, buttons, box_title);
+    shown_.push_back(prompt);
+    return 1;
+}
+
+void Form::load()
+{
+    Form_Load();
+}
+
+} // namespace forms

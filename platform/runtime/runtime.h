@@ -1,0 +1,138 @@
+// The language run time that the converter's handlers use: 32-bit and 64-bit
+// floating-point values with checked arithmetic, the locale-aware text forms of
+// numbers, rounding, and the run-time failure with its error number.
+//
+// Arithmetic runs in 64-bit floating point (`Double`) and is stored at the
+// target's width (`Single` or `Double`). Division by zero, 0/0 and overflow fail
+// at the operation; storing a value beyond the 32-bit range into a `Single`
+// fails; underflow does not.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace rt {
+
+// Error numbers of the run time.
+enum ErrorNumber : int {
+    kInvalidCall = 5,     // invalid procedure call or argument (square root below 0, ...)
+    kOverflow = 6,        // overflow, also 0/0 and a store beyond the target's range
+    kDivisionByZero = 11, // x/0 with x not 0
+    kTypeMismatch = 13,   // a text that is no number
+};
+
+class Failure : public std::exception {
+public:
+    explicit Failure(int number);
+    int number() const { return number_; }
+    const char* what() const noexcept override { return text_.c_str(); }
+
+private:
+    int number_;
+    std::string text_;
+};
+
+[[noreturn]] void fail(int number);
+
+// A 64-bit floating-point value. Every operation is checked.
+class Double {
+public:
+    constexpr Double() = default;
+    constexpr Double(double v) : v_(v) {}
+    constexpr double value() const { return v_; }
+    explicit constexpr operator double() const { return v_; }
+
+private:
+    double v_ = 0;
+};
+
+// Namespace-scope operators, so that `Single` operands convert to `Double`.
+Double operator+(Double a, Double b);
+Double operator-(Double a, Double b);
+Double operator*(Double a, Double b);
+Double operator/(Double a, Double b);
+Double operator-(Double a);
+inline bool operator==(Double a, Double b) { return a.value() == b.value(); }
+inline auto operator<=>(Double a, Double b) { return a.value() <=> b.value(); }
+
+// A 32-bit floating-point storage cell. Reads widen to `Double`; a store
+// beyond the 32-bit range fails with kOverflow.
+class Single {
+public:
+    constexpr Single() = default;
+    Single(Double v);
+    Single(double v) : Single(Double(v)) {}
+    float value() const { return v_; }
+    operator Double() const { return Double(v_); }
+
+private:
+    float v_ = 0;
+};
+
+// Functions of the run time, all in 64-bit floating point.
+Double pow(Double base, Double exponent); // the power operator
+Double sin(Double x);
+Double cos(Double x);
+Double tan(Double x);
+Double atn(Double x);
+Double sqr(Double x); // fails below 0
+Double fix(Double x); // truncation toward 0
+Double abs(Double x);
+
+// Rounding to n decimals, halves to the even digit, keeping the width.
+Double round(Double x, int decimals);
+Single round(Single x, int decimals);
+
+// The user locale's decimal separator used by every conversion below.
+// Set once at start-up from the system layer; "." until set.
+void set_decimal_separator(char separator);
+char decimal_separator();
+
+// Text to number with the locale's rules. Fails (kTypeMismatch) on empty text,
+// a lone sign or separator and text that is no number; fails (kOverflow) on a
+// magnitude beyond the target's range. Surrounding blanks are allowed, no
+// grouping; "1," is 1; the exponent forms that `str` writes are accepted.
+Single to_single(std::string_view text);
+Double to_double(std::string_view text);
+
+// The text forms: up to 7 significant digits for a Single and 15 for a Double,
+// the locale's separator, no grouping, "-" when negative, exponent form for very
+// large or very small magnitudes.
+std::string str(Single x);
+std::string str(Double x);
+std::string str_int(long long x);   // decimal text of an integer
+std::string chr(int code);          // the one-character text of a character code (Latin-1, as UTF-8)
+
+// The pattern test: "*" matches any run of characters, every other character itself.
+bool like(std::string_view text, std::string_view pattern);
+
+// Skip mode: runs each statement in turn; a statement that fails is abandoned
+// (it stores nothing) and the next one runs.
+template <class... Statements>
+void resume_next(Statements&&... statements)
+{
+    auto run = [](auto&& statement) {
+        try {
+            statement();
+        } catch (const Failure&) {
+        }
+    };
+    (run(std::forward<Statements>(statements)), ...);
+}
+
+// Failure path: runs body; at the first failure the rest of body is abandoned
+// and path runs with the failure.
+template <class Body, class Path>
+void on_error(Body&& body, Path&& path)
+{
+    try {
+        body();
+    } catch (const Failure& failure) {
+        path(failure);
+    }
+}
+
+} // namespace rt
