@@ -1,0 +1,268 @@
+#include "GlintStyleButton.h"
+
+#include "skins.h"
+
+namespace glint {
+
+using com::Variant;
+
+GlintStyleButton::GlintStyleButton()
+    : UserControl(skin_resources(), 1305, 360),
+      LTC(add_image(uc::Image("LTC", 30, 30, 45, 45, false))),
+      TopIMage(add_image(uc::Image("TopIMage", 90, 30, 1125, 45, true))),
+      TRC(add_image(uc::Image("TRC", 1200, 30, 45, 45, false))),
+      LeftImage(add_image(uc::Image("LeftImage", 30, 60, 30, 240, true))),
+      CenterImage(add_image(uc::Image("CenterImage", 60, 60, 1155, 240, true))),
+      RightImage(add_image(uc::Image("RightImage", 1230, 60, 30, 240, true))),
+      BLC(add_image(uc::Image("BLC", 30, 270, 45, 45, false))),
+      BottomImage(add_image(uc::Image("BottomImage", 90, 270, 1125, 45, true))),
+      BRC(add_image(uc::Image("BRC", 1200, 270, 45, 45, false))),
+      Label1(add_label(uc::Label("Label1", 300, 90, 675, 195)))
+{
+    BackColor(0x80000005u);
+    LTC.Picture(LoadResPicture("NORMALLTC"));
+    TopIMage.Picture(LoadResPicture("NORMALTOP"));
+    TRC.Picture(LoadResPicture("NORMALRTC"));
+    LeftImage.Picture(LoadResPicture("NORMALLEFT"));
+    CenterImage.Picture(LoadResPicture("NORMALCENTER"));
+    RightImage.Picture(LoadResPicture("NORMALRIGHT"));
+    BLC.Picture(LoadResPicture("NORMALLBC"));
+    BottomImage.Picture(LoadResPicture("NORMALBOTTOM"));
+    BRC.Picture(LoadResPicture("NORMALRBC"));
+
+    com::Font tahoma;
+    tahoma.name = "Tahoma";
+    tahoma.size = 8.25;
+    Label1.AutoSize = true;
+    Label1.Centred = true;
+    Label1.Transparent = true;
+    Label1.ForeColor = 0x80000008u;
+    Label1.Font(tahoma);
+    Label1.Caption("GlintButton");
+    Label1.Change = [this] { Label1_Change(); };
+}
+
+// ---------------------------------------------------------------- properties
+
+GlintTtype GlintStyleButton::GlintBtnStyle() const
+{
+    return static_cast<GlintTtype>(StyleValue);
+}
+
+void GlintStyleButton::GlintBtnStyle(GlintTtype New_GlintBtnStyle)
+{
+    StyleValue = New_GlintBtnStyle;
+    PropertyChanged("GlintBtnStyle");
+    UpdateCaptionColor();
+    LoadSkin(StateNormal);
+    CurrentState = StateNormal;
+}
+
+std::string GlintStyleButton::Caption() const
+{
+    return Label1.Caption();
+}
+
+void GlintStyleButton::Caption(const std::string& New_Caption)
+{
+    Label1.Caption(New_Caption);
+    PropertyChanged("Caption");
+    UpdateAccessKeys();
+}
+
+com::Font GlintStyleButton::Font() const
+{
+    return Label1.Font();
+}
+
+void GlintStyleButton::Font(const com::Font& New_Font)
+{
+    Label1.Font(New_Font);
+    PropertyChanged("Font");
+    Label1_Change();
+    UserControl_Resize();
+}
+
+bool GlintStyleButton::Enabled() const
+{
+    return UserControl::Enabled();
+}
+
+void GlintStyleButton::Enabled(bool New_Enabled)
+{
+    UserControl::Enabled(New_Enabled);
+    PropertyChanged("Enabled");
+    UpdateCaptionColor();
+    LoadSkin(StateNormal);
+    CurrentState = StateNormal;
+}
+
+Variant GlintStyleButton::get_property(std::int32_t dispid)
+{
+    switch (dispid) {
+    case DISPID_GlintBtnStyle: return static_cast<std::int32_t>(GlintBtnStyle());
+    case DISPID_Caption: return Caption();
+    case DISPID_Font: return Font();
+    case DISPID_Enabled: return Enabled();
+    }
+    return UserControl::get_property(dispid);
+}
+
+void GlintStyleButton::put_property(std::int32_t dispid, const Variant& value)
+{
+    switch (dispid) {
+    case DISPID_GlintBtnStyle: return GlintBtnStyle(static_cast<GlintTtype>(value.to_long()));
+    case DISPID_Caption: return Caption(value.to_text());
+    case DISPID_Font: return Font(value.to_font());
+    case DISPID_Enabled: return Enabled(value.to_bool());
+    }
+    UserControl::put_property(dispid, value);
+}
+
+// ---------------------------------------------------------------- creation, save and restore
+
+void GlintStyleButton::UserControl_Initialize()
+{
+    UpdateCaptionColor();
+    UpdateAccessKeys();
+    LoadSkin(StateNormal);
+    CurrentState = StateNormal;
+}
+
+void GlintStyleButton::UserControl_ReadProperties(com::IPropertyBag& PropBag)
+{
+    StyleValue = uc::ReadProperty(PropBag, "GlintBtnStyle", std::int16_t(0)).to_long();
+    UserControl::Enabled(uc::ReadProperty(PropBag, "Enabled", true).to_bool());
+    Label1.Font(uc::ReadProperty(PropBag, "Font", AmbientFont()).to_font());
+    Label1.Caption(uc::ReadProperty(PropBag, "Caption", "GlintStyleButton").to_text());
+    UpdateCaptionColor();
+    LoadSkin(StateNormal);
+    CurrentState = StateNormal;
+    UpdateAccessKeys();
+    UserControl_Resize();
+}
+
+void GlintStyleButton::UserControl_WriteProperties(com::IPropertyBag& PropBag)
+{
+    uc::WriteProperty(PropBag, "Enabled", UserControl::Enabled(), true);
+    uc::WriteProperty(PropBag, "Font", Label1.Font(), AmbientFont());
+    uc::WriteProperty(PropBag, "Caption", Label1.Caption(), "GlintStyleButton");
+    uc::WriteProperty(PropBag, "GlintBtnStyle", StyleValue, std::int16_t(0));
+}
+
+// ---------------------------------------------------------------- caption colour and access key
+
+void GlintStyleButton::UpdateCaptionColor()
+{
+    if (Enabled())
+        Label1.ForeColor = 0;
+    else
+        Label1.ForeColor = 0x8000000Cu;
+}
+
+namespace {
+
+// A text's characters, each one UTF-8 sequence (a byte that does not start a
+// sequence stands alone).
+std::vector<std::string> characters(const std::string& text)
+{
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t n = 1;
+        while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80 &&
+               static_cast<unsigned char>(text[i]) >= 0xC0 && n < 4)
+            ++n;
+        out.push_back(text.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+// Lower case of one character: A to Z and the Latin-1 capitals.
+std::string lower(std::string c)
+{
+    if (c.size() == 1 && c[0] >= 'A' && c[0] <= 'Z')
+        c[0] = static_cast<char>(c[0] - 'A' + 'a');
+    else if (c.size() == 2 && static_cast<unsigned char>(c[0]) == 0xC3) {
+        auto second = static_cast<unsigned char>(c[1]);
+        if (second >= 0x80 && second <= 0x9E && second != 0x97)
+            c[1] = static_cast<char>(second + 0x20);
+    }
+    return c;
+}
+
+} // namespace
+
+void GlintStyleButton::UpdateAccessKeys()
+{
+    std::vector<std::string> caption = characters(Caption());
+    std::size_t n = caption.size();
+    auto at = [&](std::size_t position) -> const std::string& { return caption[position - 1]; };
+    // The first "&" at or after position from; 0 when none.
+    auto find_amp = [&](std::size_t from) -> std::size_t {
+        for (std::size_t i = from; i <= n; ++i)
+            if (at(i) == "&")
+                return i;
+        return 0;
+    };
+
+    if (n < 2) {
+        AccessKeys("");
+        return;
+    }
+    std::size_t p = find_amp(1);
+    if (p == 0 || p == n) {
+        AccessKeys("");
+        return;
+    }
+    if (at(p + 1) != "&") {
+        AccessKeys(lower(at(p + 1)));
+        return;
+    }
+    std::size_t q = find_amp(p + 2);
+    if (q == 0 || (q < n && at(q + 1) == "&"))
+        AccessKeys("");
+    else
+        AccessKeys(q == n ? "" : lower(at(q + 1)));
+}
+
+void GlintStyleButton::UserControl_AccessKeyPress(std::int16_t)
+{
+    RaiseEvent(DISPID_Click);
+}
+
+// ---------------------------------------------------------------- skin
+
+void GlintStyleButton::LoadSkin(ButtonState state)
+{
+    static const char* const prefixes[] = {"NORMAL", "OVER", "FOCUS", "DOWN"};
+    const std::string prefix = prefixes[state];
+    const bool plain = StyleValue != GlintDefault;
+    auto name = [&](const char* piece) { return prefix + piece + (plain ? "" : "N"); };
+    // The "N" bottom edges are spelled "BUTTOM", but for the pressed state.
+    const char* bottom = plain || state == StateDown ? "BOTTOM" : "BUTTOM";
+
+    LTC.Picture(LoadResPicture(name("LTC")));
+    TopIMage.Picture(LoadResPicture(name("TOP")));
+    TRC.Picture(LoadResPicture(name("RTC")));
+    LeftImage.Picture(LoadResPicture(name("LEFT")));
+    RightImage.Picture(LoadResPicture(name("RIGHT")));
+    BRC.Picture(LoadResPicture(name("RBC")));
+    BLC.Picture(LoadResPicture(name("LBC")));
+    BottomImage.Picture(LoadResPicture(name(bottom)));
+    CenterImage.Picture(LoadResPicture(name("CENTER")));
+}
+
+// ---------------------------------------------------------------- layout
+
+void GlintStyleButton::UserControl_Resize()
+{
+    // The pieces keep their design places until the layout is written.
+}
+
+void GlintStyleButton::Label1_Change()
+{
+    // The control keeps its width until the layout is written.
+}
+
+} // namespace glint

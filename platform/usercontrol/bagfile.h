@@ -1,0 +1,66 @@
+// A property bag held in memory, and its text file: the saved properties of one
+// control as the host keeps them in its form data.
+//
+// File form, one entry a line, in the order written:
+//     Key = Type value
+// Type is one of Empty, Integer, Long, Boolean, Single, Double, Text, Font,
+// Colour; the value is
+//     Integer, Long     a decimal integer in the type's range
+//     Boolean           True or False
+//     Single, Double    a decimal number ("8.25", "-1.5e+3")
+//     Text              "quoted", with \" \\ \n \t \r escapes
+//     Font              "name" size weight charset italic underline strikethrough
+//                       (size a number, weight and charset integers, the rest 0 or 1)
+//     Colour            &H followed by 1 to 8 hex digits
+//     Empty             nothing
+// Keys are non-empty and hold no "=", no control character and no blank at
+// either end. Blank lines and lines starting with "#" are skipped. Any other
+// line makes the whole file fail with a BagError naming the line.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "com.h"
+
+namespace bag {
+
+class BagError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A property bag: entries in the order first written; writing a key again
+// replaces its value in place.
+class PropertyBag final : public com::IPropertyBag {
+public:
+    com::HRESULT ReadProperty(const std::string& key, const com::Variant& default_value,
+                              com::Variant* out) override;
+    com::HRESULT WriteProperty(const std::string& key, const com::Variant& value,
+                               const com::Variant& default_value) override;
+
+    const std::vector<std::pair<std::string, com::Variant>>& entries() const { return entries_; }
+    void set(const std::string& key, com::Variant value);
+    const com::Variant* find(const std::string& key) const;
+
+private:
+    std::vector<std::pair<std::string, com::Variant>> entries_;
+};
+
+// The file's text and back. parse throws BagError ("line N: ...").
+std::string format(const PropertyBag& bag);
+PropertyBag parse(std::string_view text);
+// One entry's value as the file writes it ("Long 7") and back.
+std::string format_value(const com::Variant& value);
+com::Variant parse_value(std::string_view text);
+
+// Files. read throws BagError also when the file cannot be read; write
+// replaces the file through a temporary one.
+PropertyBag read(const std::filesystem::path& file);
+void write(const std::filesystem::path& file, const PropertyBag& bag);
+
+} // namespace bag

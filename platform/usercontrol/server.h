@@ -1,0 +1,39 @@
+// The in-process server side of a control library: its classes, the class
+// factory, the object the host holds for each control, the count of live
+// objects and locks, and registration into the registry file. A library's four
+// exports call the functions below with its Library description.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+
+#include "com.h"
+#include "registry.h"
+#include "usercontrol.h"
+
+namespace uc {
+
+struct ControlClass {
+    com::Guid clsid;
+    std::string name;   // the class's name in the type library
+    std::string progid; // "Library.Class"
+    std::unique_ptr<UserControl> (*create)();
+};
+
+struct Library {
+    const com::TypeLib& typelib;
+    std::span<const ControlClass> classes;
+};
+
+com::HRESULT register_server(const Library& library);
+com::HRESULT unregister_server(const Library& library);
+com::HRESULT get_class_object(const Library& library, const com::Guid& clsid, const com::Guid& iid,
+                              void** out);
+com::HRESULT can_unload_now();
+
+// The registry entries that registering the library writes (and unregistering
+// removes), for the library file at path.
+reg::Entries registry_entries(const Library& library, const std::string& path);
+
+} // namespace uc

@@ -1,0 +1,260 @@
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "bagfile.h"
+#include "com.h"
+#include "registry.h"
+#include "runtime.h"
+
+using com::Variant;
+
+namespace {
+
+// The failure number a conversion throws, 0 when it converts.
+template <class Convert>
+int failure_of(Convert convert)
+{
+    try {
+        convert();
+        return 0;
+    } catch (const rt::Failure& f) {
+        return f.number();
+    }
+}
+
+std::filesystem::path temp_dir()
+{
+    auto dir = std::filesystem::temp_directory_path() /
+               ("controls_test_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+} // namespace
+
+TEST(Guid, TextFormRoundTripsAndRejectsOtherForms)
+{
+    com::Guid g{0x5B1E2C41, 0x7A3D, 0x4E21, {0x9C, 0x6F, 0x0D, 0x8A, 0x1B, 0x2C, 0x3D, 0x01}};
+    EXPECT_EQ(com::to_string(g), "{5B1E2C41-7A3D-4E21-9C6F-0D8A1B2C3D01}");
+    EXPECT_EQ(com::parse_guid("{5b1e2c41-7a3d-4e21-9c6f-0d8a1b2c3d01}"), g);
+    for (const char* bad : {"", "{}", "5B1E2C41-7A3D-4E21-9C6F-0D8A1B2C3D01",
+                            "{5B1E2C41-7A3D-4E21-9C6F-0D8A1B2C3D0G}", "{5B1E2C417-A3D-4E21-9C6F-0D8A1B2C3D01}"})
+        EXPECT_FALSE(com::parse_guid(bad)) << bad;
+}
+
+TEST(Variant, IntegerConversions)
+{
+    struct Case {
+        Variant value;
+        int integer_failure; // of to_integer
+        std::int16_t integer;
+        int long_failure;    // of to_long
+        std::int32_t long_value;
+    };
+    const Case cases[] = {
+        {Variant(), 0, 0, 0, 0},
+        {Variant(std::int16_t(-7)), 0, -7, 0, -7},
+        {Variant(true), 0, -1, 0, -1},
+        {Variant(2.5), 0, 2, 0, 2},       // halves to even
+        {Variant(3.5f), 0, 4, 0, 4},
+        {Variant(-2.5), 0, -2, 0, -2},
+        {Variant(2.6), 0, 3, 0, 3},
+        {Variant(32767.5), 6, 0, 0, 32768},
+        {Variant(std::int32_t(40000)), 6, 0, 0, 40000},
+        {Variant(-32768.4), 0, -32768, 0, -32768},
+        {Variant(2147483648.0), 6, 0, 6, 0},
+        {Variant(std::nan("")), 6, 0, 6, 0},
+        {Variant(" 12 "), 0, 12, 0, 12},
+        {Variant("1e3"), 0, 1000, 0, 1000},
+        {Variant("7.5"), 0, 8, 0, 8},
+        {Variant("True"), 0, -1, 0, -1},
+        {Variant("abc"), 13, 0, 13, 0},
+        {Variant(""), 13, 0, 13, 0},
+        {Variant("1,5"), 13, 0, 13, 0},
+        {Variant(com::Font{}), 13, 0, 13, 0},
+        {Variant(com::Colour{0x8000000Cu}), 6, 0, 0, static_cast<std::int32_t>(0x8000000Cu)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.to_text());
+        std::int16_t i = 0;
+        std::int32_t l = 0;
+        EXPECT_EQ(failure_of([&] { i = c.value.to_integer(); }), c.integer_failure);
+        EXPECT_EQ(failure_of([&] { l = c.value.to_long(); }), c.long_failure);
+        if (!c.integer_failure) {
+            EXPECT_EQ(i, c.integer);
+        }
+        if (!c.long_failure) {
+            EXPECT_EQ(l, c.long_value);
+        }
+    }
+}
+
+TEST(Variant, OtherConversions)
+{
+    EXPECT_TRUE(Variant(std::int16_t(2)).to_bool());
+    EXPECT_FALSE(Variant("false").to_bool());
+    EXPECT_TRUE(Variant("TRUE").to_bool());
+    EXPECT_EQ(failure_of([] { Variant("yes").to_bool(); }), 13);
+    EXPECT_EQ(failure_of([] { Variant(1e300).to_single(); }), 6);
+    EXPECT_EQ(Variant(8.25f).to_text(), "8.25");
+    EXPECT_EQ(Variant(true).to_text(), "True");
+    EXPECT_EQ(Variant(std::int32_t(-5)).to_text(), "-5");
+    com::Font tahoma{"Tahoma", 8.25, 400, 0, false, false, false};
+    EXPECT_EQ(Variant(tahoma).to_text(), "Tahoma");
+    EXPECT_EQ(Variant(tahoma).to_font(), tahoma);
+    EXPECT_EQ(failure_of([] { Variant("Tahoma").to_font(); }), 424);
+    EXPECT_EQ(Variant(std::int32_t(255)).to_colour().value, 255u);
+}
+
+TEST(Bag, EveryTypeRoundTripsThroughTheFile)
+{
+    bag::PropertyBag b;
+    b.set("Empty", Variant());
+    b.set("Integer", Variant(std::int16_t(-32768)));
+    b.set("Long", Variant(std::int32_t(7)));
+    b.set("Boolean", Variant(false));
+    b.set("Single", Variant(0.1f));
+    b.set("Double", Variant(-1.0 / 3));
+    b.set("Text", Variant("a \"quoted\" \\ text\nwith\ttabs & = signs"));
+    b.set("Font", Variant(com::Font{"Liberation Sans", 12.75, 700, 2, true, false, true}));
+    b.set("Colour", Variant(com::Colour{0x8000000Cu}));
+    b.set("Key with blanks", Variant(""));
+    auto dir = temp_dir();
+    bag::write(dir / "b.bag", b);
+    bag::PropertyBag back = bag::read(dir / "b.bag");
+    EXPECT_EQ(back.entries(), b.entries());
+    EXPECT_EQ(bag::format_value(*back.find("Colour")), "Colour &H8000000C");
+    EXPECT_EQ(bag::format_value(*back.find("Single")), "Single 0.1");
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Bag, ReadWithDefaultAndWriteInPlace)
+{
+    bag::PropertyBag b;
+    Variant out;
+    EXPECT_EQ(b.ReadProperty("Caption", Variant("x"), &out), com::S_OK);
+    EXPECT_EQ(out, Variant("x"));
+    b.WriteProperty("A", Variant(std::int16_t(1)), Variant(std::int16_t(1))); // a default is stored too
+    b.WriteProperty("B", Variant(true), Variant(true));
+    b.WriteProperty("A", Variant(std::int16_t(2)), Variant(std::int16_t(0)));
+    EXPECT_EQ(bag::format(b), "A = Integer 2\nB = Boolean True\n");
+    EXPECT_EQ(b.ReadProperty("A", Variant(), nullptr), com::E_POINTER);
+}
+
+TEST(Bag, BadLinesFailNamingTheLine)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"A = Long 1\nno equals sign\n", "line 2"},
+        {"A = Long\n", "value is missing"},
+        {"A = Long 2147483648\n", "out of range"},
+        {"A = Integer 1.5\n", "not an integer"},
+        {"A = Boolean yes\n", "True or False"},
+        {"A = Text \"open\n", "not closed"},
+        {"A = Text \"x\" y\n", "after the value"},
+        {"A = Text \"\\q\"\n", "unknown escape"},
+        {"A = Single 1e39\n", "out of range"},
+        {"A = Double nan\n", "not a number"},
+        {"A = Font \"T\" 0 400 0 0 0 0\n", "font size"},
+        {"A = Font \"T\" 8 400 0 0 0\n", "missing"},
+        {"A = Colour FF\n", "not a colour"},
+        {"A = Colour &H123456789\n", "not a colour"},
+        {"A = Vector 1\n", "unknown type"},
+        {" = Long 1\n", "key"},
+        {"A = Long 1\nA = Long 2\n", "twice"},
+    };
+    for (auto [text, message] : cases) {
+        SCOPED_TRACE(text);
+        try {
+            bag::parse(text);
+            ADD_FAILURE() << "accepted";
+        } catch (const bag::BagError& e) {
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(bag::parse("# note\n\r\n  \nA = Long 1\r\n").entries().size(), 1u);
+    EXPECT_THROW(bag::read("/nonexistent/dir/x.bag"), bag::BagError);
+}
+
+TEST(Bag, ArbitraryBytesNeverCrashTheParser)
+{
+    std::mt19937 random(12345);
+    const std::string sample = "Enabled = Boolean True\nFont = Font \"Tahoma\" 8.25 400 0 0 0 0\n"
+                               "Caption = Text \"Glint\\\"&Button\"\nGlintBtnStyle = Long 7\n"
+                               "C = Colour &H8000000C\nS = Single -1.5e+3\n";
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        if (round % 2) {
+            // A valid file with a few bytes changed, cut or doubled.
+            text = sample;
+            int edits = 1 + random() % 4;
+            for (int e = 0; e < edits && !text.empty(); ++e) {
+                std::size_t at = random() % text.size();
+                switch (random() % 3) {
+                case 0: text[at] = static_cast<char>(random() % 256); break;
+                case 1: text.erase(at, 1 + random() % 8); break;
+                case 2: text.insert(at, text.substr(at, random() % 8)); break;
+                }
+            }
+        } else {
+            text.resize(random() % 200);
+            for (char& c : text)
+                c = static_cast<char>(random() % 256);
+        }
+        try {
+            bag::PropertyBag b = bag::parse(text);
+            // What reads must write back to the same entries.
+            EXPECT_EQ(bag::parse(bag::format(b)).entries(), b.entries());
+        } catch (const bag::BagError&) {
+        }
+    }
+}
+
+class Registry : public ::testing::Test {
+protected:
+    void SetUp() override { file_ = temp_dir() / "sub" / "registry"; }
+    void TearDown() override { std::filesystem::remove_all(file_.parent_path().parent_path()); }
+    std::filesystem::path file_;
+};
+
+TEST_F(Registry, AddAndRemoveTouchOnlyTheirEntries)
+{
+    reg::add(file_, {{"CLSID\\{A}", "other"}, {"Other.Class\\CLSID", "{A}"}});
+    reg::Entries mine{{"CLSID\\{B}", "mine"}, {"CLSID\\{B}\\Control", ""}, {"Mine.Class\\CLSID", "{B}"}};
+    reg::add(file_, mine);
+    EXPECT_EQ(reg::load(file_).size(), 5u);
+    reg::remove(file_, mine);
+    EXPECT_EQ(reg::load(file_), (reg::Entries{{"CLSID\\{A}", "other"}, {"Other.Class\\CLSID", "{A}"}}));
+    EXPECT_TRUE(reg::load(file_.parent_path() / "none").empty());
+}
+
+TEST_F(Registry, MalformedFileIsRefusedAndKept)
+{
+    std::filesystem::create_directories(file_.parent_path());
+    for (const char* text : {"no equals sign\n", "=value\n", "a=1\na=2\n", "a=b\rc\n"}) {
+        SCOPED_TRACE(text);
+        std::ofstream(file_, std::ios::binary) << text;
+        EXPECT_THROW(reg::load(file_), reg::RegistryError);
+        EXPECT_THROW(reg::add(file_, {{"k", "v"}}), reg::RegistryError);
+        std::ifstream in(file_, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text); // untouched
+    }
+    EXPECT_THROW(reg::save(file_, {{"k", "line\nbreak"}}), reg::RegistryError);
+}
+
+TEST_F(Registry, FileLocationFollowsTheEnvironment)
+{
+    setenv("ORVEK_REGISTRY_FILE", "/tmp/x/registry", 1);
+    EXPECT_EQ(reg::registry_file(), "/tmp/x/registry");
+    unsetenv("ORVEK_REGISTRY_FILE");
+    setenv("XDG_CONFIG_HOME", "/tmp/config", 1);
+    EXPECT_EQ(reg::registry_file(), "/tmp/config/orvek/registry");
+    unsetenv("XDG_CONFIG_HOME");
+    setenv("HOME", "/home/u", 1);
+    EXPECT_EQ(reg::registry_file(), "/home/u/.config/orvek/registry");
+}

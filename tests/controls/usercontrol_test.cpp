@@ -1,0 +1,167 @@
+// The user-control services as a control's code uses them.
+#include <gtest/gtest.h>
+
+#include "runtime.h"
+#include "usercontrol.h"
+
+namespace {
+
+// A 2 x 1 24-bit BMP: red, then blue.
+const unsigned char kBitmap[] = {
+    'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0,
+    0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 255, 255, 0, 0, 0, 0,
+};
+const uc::Resource kResources[] = {{"TWO", kBitmap, sizeof kBitmap}};
+
+// A control that logs its notifications and keeps itself at least 225 twips high.
+class Probe final : public uc::UserControl {
+public:
+    Probe()
+        : UserControl(kResources, 1305, 360),
+          Piece(add_image(uc::Image("Piece", 150, 150, 300, 300, false))),
+          Text(add_label(uc::Label("Text", 0, 0, 600, 600)))
+    {
+        Text.AutoSize = true;
+        Text.Change = [this] { log.push_back("Change " + std::to_string(int(Text.Width))); };
+        Piece.MouseMove = [this](std::int16_t b, std::int16_t, float x, float y) {
+            log.push_back("Piece " + std::to_string(b) + " " + std::to_string(int(x)) + " " + std::to_string(int(y)));
+        };
+    }
+    void UserControl_Resize() override
+    {
+        log.push_back("Resize " + std::to_string(int(Width())) + " " + std::to_string(int(Height())));
+        if (Height() <= 225)
+            Height(225);
+    }
+    void UserControl_MouseMove(std::int16_t, std::int16_t, float X, float Y) override
+    {
+        log.push_back("Move " + std::to_string(int(X)) + " " + std::to_string(int(Y)));
+    }
+
+    uc::Image& Piece;
+    uc::Label& Text;
+    std::vector<std::string> log;
+};
+
+// Records events; doubles every argument it gets.
+class Site final : public com::ISite {
+public:
+    com::HRESULT QueryInterface(const com::Guid&, void** out) override { return *out = nullptr, com::E_NOINTERFACE; }
+    std::uint32_t AddRef() override { return 1; }
+    std::uint32_t Release() override { return 1; }
+    com::HRESULT OnEvent(std::int32_t dispid, com::Variant* args, int count) override
+    {
+        events.push_back(dispid);
+        for (int i = 0; i < count; ++i)
+            args[i] = com::Variant(args[i].to_double() * 2);
+        return com::S_OK;
+    }
+    com::HRESULT OnPropertyChanged(const std::string& name) override { return changed.push_back(name), com::S_OK; }
+    com::HRESULT GetAmbientFont(com::Font* out) override { return *out = com::Font{"Arial", 12}, com::S_OK; }
+    std::vector<std::int32_t> events;
+    std::vector<std::string> changed;
+};
+
+int failure_of(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const rt::Failure& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST(UserControl, ResizeOnlyOnARealChangeAndNestedFromItsOwnCode)
+{
+    Probe p;
+    p.set_extent(1305, 360);
+    EXPECT_TRUE(p.log.empty());
+    p.set_extent(100, 100);
+    EXPECT_EQ(p.log, (std::vector<std::string>{"Resize 100 100", "Resize 100 225"}));
+    p.log.clear();
+    p.Height(225); // the same height: nothing
+    p.Width(200);
+    EXPECT_EQ(p.log, std::vector<std::string>{"Resize 200 225"});
+    EXPECT_EQ(p.surface().width, 13); // 200 twips, rounded to pixels
+    EXPECT_EQ(p.surface().height, 15);
+}
+
+TEST(UserControl, PicturesFromResources)
+{
+    Probe p;
+    uc::PicturePtr two = p.LoadResPicture("TWO");
+    ASSERT_EQ(two->width, 2);
+    EXPECT_EQ(two->pixels, (std::vector<std::uint32_t>{0xFF0000, 0x0000FF}));
+    EXPECT_EQ(failure_of([&] { p.LoadResPicture("two"); }), uc::kResourceNotFound);
+    p.Piece.Picture(two); // stretch off: the image takes the picture's size
+    EXPECT_EQ(p.Piece.Width, 30.0f);
+    EXPECT_EQ(p.Piece.Height, 15.0f);
+
+    unsigned char broken[sizeof kBitmap];
+    std::copy(std::begin(kBitmap), std::end(kBitmap), broken);
+    broken[22] = 200; // more rows than the data holds
+    EXPECT_EQ(failure_of([&] { uc::decode_bmp(broken, sizeof broken, ""); }), uc::kInvalidPicture);
+    EXPECT_EQ(failure_of([&] { uc::decode_bmp(kBitmap, 20, ""); }), uc::kInvalidPicture);
+}
+
+TEST(UserControl, LabelTakesItsTextSizeThenRaisesChange)
+{
+    Probe p;
+    p.Text.Font(com::Font{"Tahoma", 8.25});
+    p.Text.Caption("&&Save");
+    int width = uc::measure_text(com::Font{"Tahoma", 8.25}, "&&Save").width * 15; // shows "&Save"
+    EXPECT_EQ(p.log, std::vector<std::string>{"Change " + std::to_string(width)});
+    EXPECT_EQ(p.Text.Height, 195.0f);
+    EXPECT_EQ(uc::measure_text(com::Font{"Tahoma", 8.25}, "&Save").width,
+              uc::measure_text(com::Font{"Tahoma", 8.25}, "Save").width); // "&" marks, takes no room
+    p.Text.Caption("&&Save"); // the same caption: no Change
+    EXPECT_EQ(p.log.size(), 1u);
+    EXPECT_EQ(p.Text.Left, 0.0f);
+}
+
+TEST(UserControl, MovesOverAChildReachItInItsOwnCoordinates)
+{
+    Probe p;
+    p.route_mouse_move(1, 0, 160, 170); // inside Piece (150,150 300x300)
+    p.route_mouse_move(0, 0, 10, 10);   // Text has no MouseMove handler
+    p.route_mouse_move(0, 0, -15, 2000);
+    EXPECT_EQ(p.log, (std::vector<std::string>{"Piece 1 10 20", "Move 10 10", "Move -15 2000"}));
+}
+
+TEST(UserControl, EventsPassArgumentsByReferenceAndNoticesReachTheSite)
+{
+    Probe p;
+    Site site;
+    std::int16_t button = 2;
+    float x = 1.5f;
+    p.RaiseEvent(4, button, x); // no site yet: nothing happens
+    EXPECT_EQ(button, 2);
+    p.set_site(&site);
+    p.RaiseEvent(4, button, x);
+    p.PropertyChanged("Caption");
+    EXPECT_EQ(site.events, std::vector<std::int32_t>{4});
+    EXPECT_EQ(button, 4);
+    EXPECT_EQ(x, 3.0f);
+    EXPECT_EQ(site.changed, std::vector<std::string>{"Caption"});
+    EXPECT_EQ(p.AmbientFont().name, "Arial");
+}
+
+TEST(UserControl, MaskColourPixelsAreTransparent)
+{
+    Probe p;
+    p.set_extent(60, 240); // 4 x 16 pixels
+    p.BackColor(0x00FFFFFF);
+    p.surface().pixels[1] = 0x123456;
+    p.MaskPicture = p.Image();
+    p.MaskColor = 0x00FFFFFF;
+    com::Rgba out = p.render();
+    ASSERT_EQ(out.width, 4);
+    EXPECT_EQ(out.pixels[0], 0x00FFFFFFu);
+    EXPECT_EQ(out.pixels[1], 0xFF563412u); // RGBA bytes in memory order
+    p.MaskPicture.reset();
+    EXPECT_EQ(p.render().pixels[0], 0xFFFFFFFFu);
+}
