@@ -1,0 +1,36 @@
+// The cost of opening the window headless: building Formconvert and running
+// its start-up handler with every default selection and conversion.
+#include <benchmark/benchmark.h>
+
+#include "formconvert.h"
+#include "system.h"
+
+namespace {
+
+void BM_FormconvertLoad(benchmark::State& state)
+{
+    sys::override_decimal_separator(",");
+    sys::override_user_name("bench");
+    sys::init_runtime_locale();
+    for (auto _ : state) {
+        Formconvert form;
+        form.load();
+        benchmark::DoNotOptimize(form.Text_result_vit.Text.get());
+    }
+}
+BENCHMARK(BM_FormconvertLoad);
+
+void BM_TypeLength(benchmark::State& state)
+{
+    Formconvert form;
+    form.load();
+    for (auto _ : state) {
+        form.Textdon_longueur.Text = "1609,5";
+        form.Textdon_longueur.Text = "0";
+    }
+}
+BENCHMARK(BM_TypeLength);
+
+} // namespace
+
+BENCHMARK_MAIN();

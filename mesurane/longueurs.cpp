@@ -1,0 +1,218 @@
+// Lengths, surfaces and volumes (tabs 0 and 1): three converters over
+// table_longueurs and its squares and cubes, and the radius calculator.
+#include "formconvert.h"
+#include "tables.h"
+
+namespace {
+
+using Look = Formconvert::Look;
+
+// A converter on two rows: the given value and its unit, then the result and its unit.
+constexpr int kGivenTop = 400;
+constexpr int kResultTop = 960;
+constexpr int kBoxHeight = 420;
+constexpr int kBoxWidth = 2600;
+constexpr int kListLeft = 2840;
+constexpr int kListWidth = 5200;
+constexpr int kFrameWidth = 10110;
+constexpr int kConverterHeight = 1560;
+
+constexpr Formconvert::Place layout[] = {
+    {"Frame6", "Frame11", Look::frame, 120, 480, kFrameWidth, kConverterHeight, "conversion de longueurs"},
+    {"Textdon_longueur", "Frame6", Look::input, 120, kGivenTop, kBoxWidth, kBoxHeight},
+    {"Combo_donné_longueur", "Frame6", Look::list, kListLeft, kGivenTop, kListWidth, kBoxHeight},
+    {"Textresult_longueur", "Frame6", Look::result, 120, kResultTop, kBoxWidth, kBoxHeight},
+    {"Combo_resultat_longueur", "Frame6", Look::list, kListLeft, kResultTop, kListWidth, kBoxHeight},
+
+    {"Frame17", "Frame11", Look::frame, 120, 2160, kFrameWidth, kConverterHeight, "conversion de surfaces"},
+    {"Text_don_surf", "Frame17", Look::input, 120, kGivenTop, kBoxWidth, kBoxHeight},
+    {"Combo_don_surf", "Frame17", Look::list, kListLeft, kGivenTop, kListWidth, kBoxHeight},
+    {"Text_result_surf", "Frame17", Look::result, 120, kResultTop, kBoxWidth, kBoxHeight},
+    {"Comboresult_surf", "Frame17", Look::list, kListLeft, kResultTop, kListWidth, kBoxHeight},
+
+    // The caption of the radius frame heads its five columns.
+    {"Frame5", "Frame11", Look::frame, 120, 3840, kFrameWidth, 1000,
+     "entrez le rayon (unité)         périmetre (unité)               surface disque (unité ²)          "
+     "surface sphère (unité ²)    volume Sphère(unité cubes)                   "},
+    {"Text_don_ray_lon", "Frame5", Look::input, 120, kGivenTop, 1900, kBoxHeight},
+    {"Text_result_peri", "Frame5", Look::result_centred, 2120, kGivenTop, 1900, kBoxHeight},
+    {"Text_result_disq", "Frame5", Look::result_centred, 4120, kGivenTop, 1900, kBoxHeight},
+    {"Text_surf_sph", "Frame5", Look::result_centred, 6120, kGivenTop, 1900, kBoxHeight},
+    {"Text_result_sph", "Frame5", Look::result_centred, 8120, kGivenTop, 1900, kBoxHeight},
+
+    {"Frame20", "Frame18", Look::frame, 120, 480, kFrameWidth, kConverterHeight, "conversion de volumes"},
+    {"Textdon_vol", "Frame20", Look::input, 120, kGivenTop, kBoxWidth, kBoxHeight},
+    {"Combo_don_cub", "Frame20", Look::list, kListLeft, kGivenTop, kListWidth, kBoxHeight},
+    {"Text_result_vol", "Frame20", Look::result, 120, kResultTop, kBoxWidth, kBoxHeight},
+    {"Combo_result_cub", "Frame20", Look::list, kListLeft, kResultTop, kListWidth, kBoxHeight},
+};
+
+// The coefficient of a unit list: metres per unit raised to the list's power
+// (1 lengths, 2 surfaces, 3 volumes), computed at 64-bit and stored at 32-bit.
+void select_coefficient(rt::Single& coefficient, int index, int power)
+{
+    if (const LengthUnit* unit = row(table_longueurs, index))
+        coefficient = rt::pow(rt::Double(unit->metres), power);
+}
+
+} // namespace
+
+void Formconvert::build_longueurs()
+{
+    place_all(layout);
+    // The radius frame's headings are long: a smaller face lets them run over the five columns.
+    Frame5.Font = forms::Font{.size = 8};
+
+    for (forms::ComboBox* list : {&Combo_donné_longueur, &Combo_resultat_longueur})
+        list->List = column(table_longueurs, &LengthUnit::longueur);
+    for (forms::ComboBox* list : {&Combo_don_surf, &Comboresult_surf})
+        list->List = column(table_longueurs, &LengthUnit::surface);
+    for (forms::ComboBox* list : {&Combo_don_cub, &Combo_result_cub})
+        list->List = column(table_longueurs, &LengthUnit::volume);
+
+    Combo_donné_longueur.Click = [this] { Combo_donné_longueur_Click(); };
+    Combo_resultat_longueur.Click = [this] { Combo_resultat_longueur_Click(); };
+    Combo_don_surf.Click = [this] { Combo_don_surf_Click(); };
+    Comboresult_surf.Click = [this] { Comboresult_surf_Click(); };
+    Combo_don_cub.Click = [this] { Combo_don_cub_Click(); };
+    Combo_result_cub.Click = [this] { Combo_result_cub_Click(); };
+    Textdon_longueur.Change = [this] { Textdon_longueur_Change(); };
+    Text_don_surf.Change = [this] { Text_don_surf_Change(); };
+    Textdon_vol.Change = [this] { Textdon_vol_Change(); };
+    Text_don_ray_lon.Change = [this] { Text_don_ray_lon_Change(); };
+}
+
+// ---- unit lists ----
+
+void Formconvert::Combo_donné_longueur_Click()
+{
+    index_liste = static_cast<std::int16_t>(Combo_donné_longueur.ListIndex.get());
+    select_coefficient(coef_longueur_don, index_liste, 1);
+    if (coef_longueur_don != 0 && coef_longueur_result != 0)
+        calclong();
+}
+
+void Formconvert::Combo_resultat_longueur_Click()
+{
+    index_liste = static_cast<std::int16_t>(Combo_resultat_longueur.ListIndex.get());
+    select_coefficient(coef_longueur_result, index_liste, 1);
+    if (coef_longueur_don != 0 && coef_longueur_result != 0)
+        calclong();
+}
+
+void Formconvert::Combo_don_surf_Click()
+{
+    index_liste = static_cast<std::int16_t>(Combo_don_surf.ListIndex.get());
+    select_coefficient(coef_surf_don, index_liste, 2);
+    if (coef_surf_don != 0 && coef_surf_result != 0)
+        calcsurf();
+}
+
+void Formconvert::Comboresult_surf_Click()
+{
+    index_liste = static_cast<std::int16_t>(Comboresult_surf.ListIndex.get());
+    select_coefficient(coef_surf_result, index_liste, 2);
+    if (coef_surf_don != 0 && coef_surf_result != 0)
+        calcsurf();
+}
+
+void Formconvert::Combo_don_cub_Click()
+{
+    index_liste = static_cast<std::int16_t>(Combo_don_cub.ListIndex.get());
+    select_coefficient(coef_vol_don, index_liste, 3);
+    if (coef_vol_don != 0 && coef_vol_result != 0)
+        calcvol();
+}
+
+void Formconvert::Combo_result_cub_Click()
+{
+    index_liste = static_cast<std::int16_t>(Combo_result_cub.ListIndex.get());
+    select_coefficient(coef_vol_result, index_liste, 3);
+    if (coef_vol_don != 0 && coef_vol_result != 0)
+        calcvol();
+}
+
+// ---- input boxes ----
+
+void Formconvert::Textdon_longueur_Change()
+{
+    checked_entry({
+        .box = Textdon_longueur,
+        .field = longueur_don,
+        .message = "Longueur saisie non valide",
+        .guard = [this] { return coef_longueur_don != 0 && coef_longueur_result != 0; },
+        .compute = [this] { calclong(); },
+    });
+}
+
+void Formconvert::Text_don_surf_Change()
+{
+    checked_entry({
+        .box = Text_don_surf,
+        .field = surf_don,
+        .message = "surface non valide",
+        .guard = [this] { return coef_surf_don != 0 && coef_surf_result != 0; },
+        .compute = [this] { calcsurf(); },
+    });
+}
+
+void Formconvert::Textdon_vol_Change()
+{
+    checked_entry({
+        .box = Textdon_vol,
+        .field = vol_don,
+        .message = "volume non valide",
+        .guard = [this] { return coef_vol_don != 0 && coef_vol_result != 0; },
+        .compute = [this] { calcvol(); },
+    });
+}
+
+// The radius gives the perimeter, the disc, the sphere's surface and volume,
+// each written as soon as it is computed, with pi taken as 3.14159.
+void Formconvert::Text_don_ray_lon_Change()
+{
+    rt::Single r;
+    checked_entry({
+        .box = Text_don_ray_lon,
+        .field = r,
+        .message = "Rayon non valide",
+        .range = [&r] { return r == 0 ? Range::nothing : r < 0 ? Range::reject : Range::compute; },
+        .compute =
+            [&] {
+                rt::Single perimetre = (r + r) * 3.14159;
+                Text_result_peri.Text = rt::str(perimetre);
+                rt::Single disque = rt::pow(r, 2) * 3.14159;
+                Text_result_disq.Text = rt::str(disque);
+                rt::Single surface_sphere = rt::pow(r, 2) * 12.56636;
+                Text_surf_sph.Text = rt::str(surface_sphere);
+                rt::Single volume_sphere = rt::pow(r, 3) * 12.56636 / 3;
+                Text_result_sph.Text = rt::str(volume_sphere);
+            },
+        .reset =
+            [this] {
+                for (forms::TextBox* box :
+                     {&Text_don_ray_lon, &Text_result_peri, &Text_result_disq, &Text_surf_sph, &Text_result_sph})
+                    box->Text = "0";
+            },
+    });
+}
+
+// ---- conversions (skip mode) ----
+
+void Formconvert::calclong()
+{
+    rt::resume_next([&] { longueur_result = longueur_don * coef_longueur_don / coef_longueur_result; },
+                    [&] { Textresult_longueur.Text = rt::str(longueur_result); });
+}
+
+void Formconvert::calcsurf()
+{
+    rt::resume_next([&] { surf_result = surf_don * coef_surf_don / coef_surf_result; },
+                    [&] { Text_result_surf.Text = rt::str(surf_result); });
+}
+
+void Formconvert::calcvol()
+{
+    rt::resume_next([&] { vol_result = vol_don * coef_vol_don / coef_vol_result; },
+                    [&] { Text_result_vol.Text = rt::str(vol_result); });
+}

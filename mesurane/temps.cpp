@@ -1,0 +1,174 @@
+// Times and speeds (tab 2): a duration between the units of table_temps, and a
+// speed in length units (table_longueurs) per time unit, with the knot notes.
+#include "formconvert.h"
+#include "tables.h"
+
+namespace {
+
+using Look = Formconvert::Look;
+
+// Each converter on two rows: the given value and its unit, then the result
+// and its unit; a knot note beside each side of the speed.
+constexpr int kBoxHeight = 420;
+constexpr int kFrameWidth = 10110;
+
+constexpr std::string_view kNoeud = "1 mile nautique par heure = 1 noeud";
+
+constexpr Formconvert::Place layout[] = {
+    {"Frame27", "Frame28", Look::frame, 120, 480, kFrameWidth, 1560, "conversion de temps"},
+    {"Text_don_temp", "Frame27", Look::input, 120, 400, 2600, kBoxHeight},
+    {"Combo_don_temp", "Frame27", Look::list, 2840, 400, 2600, kBoxHeight},
+    {"Text_result_temp", "Frame27", Look::result, 120, 960, 2600, kBoxHeight},
+    {"Combo_result_temp", "Frame27", Look::list, 2840, 960, 2600, kBoxHeight},
+
+    {"Frame30", "Frame28", Look::frame, 120, 2160, kFrameWidth, 1960, "conversion de vitesses"},
+    {"Text_don_vit", "Frame30", Look::input, 120, 400, 1500, kBoxHeight},
+    {"Combo_long_don_vit", "Frame30", Look::list, 1740, 400, 3900, kBoxHeight},
+    {"Combo_temp_don_vit", "Frame30", Look::list, 5760, 400, 1700, kBoxHeight},
+    {"Label_noeud_don", "Frame30", Look::label, 7580, 340, 2410, 660, kNoeud},
+    {"Text_result_vit", "Frame30", Look::result, 120, 1160, 1500, kBoxHeight},
+    {"Combo_long_result_vit", "Frame30", Look::list, 1740, 1160, 3900, kBoxHeight},
+    {"Combo_temp_result_vit", "Frame30", Look::list, 5760, 1160, 1700, kBoxHeight},
+    {"Label_noeud_result", "Frame30", Look::label, 7580, 1100, 2410, 660, kNoeud},
+};
+
+constexpr int kMileNautique = 15;
+constexpr int kHeures = 3;
+
+// A side of the speed is in knots when it reads nautical miles per hour.
+bool en_noeuds(const forms::ComboBox& longueur, const forms::ComboBox& temps)
+{
+    return longueur.ListIndex == kMileNautique && temps.ListIndex == kHeures;
+}
+
+// The speed converter computes once all four of its coefficients are set.
+bool all_set(rt::Double a, rt::Double b, rt::Double c, rt::Double d)
+{
+    return a != 0 && b != 0 && c != 0 && d != 0;
+}
+
+} // namespace
+
+void Formconvert::build_temps()
+{
+    place_all(layout);
+    Text_don_temp.BackColor = look::kInputLight;
+
+    for (forms::ComboBox* list :
+         {&Combo_don_temp, &Combo_result_temp, &Combo_temp_don_vit, &Combo_temp_result_vit})
+        list->List = column(table_temps, &TimeUnit::temps);
+    for (forms::ComboBox* list : {&Combo_long_don_vit, &Combo_long_result_vit})
+        list->List = column(table_longueurs, &LengthUnit::longueur);
+
+    Combo_don_temp.Click = [this] { Combo_don_temp_Click(); };
+    Combo_result_temp.Click = [this] { Combo_result_temp_Click(); };
+    Combo_long_don_vit.Click = [this] { Combo_long_don_vit_Click(); };
+    Combo_long_result_vit.Click = [this] { Combo_long_result_vit_Click(); };
+    Combo_temp_don_vit.Click = [this] { Combo_temp_don_vit_Click(); };
+    Combo_temp_result_vit.Click = [this] { Combo_temp_result_vit_Click(); };
+    Text_don_temp.Change = [this] { Text_don_temp_Change(); };
+    Text_don_vit.Change = [this] { Text_don_vit_Change(); };
+}
+
+// ---- unit lists ----
+
+void Formconvert::Combo_don_temp_Click()
+{
+    index_liste = static_cast<std::int16_t>(Combo_don_temp.ListIndex.get());
+    if (const TimeUnit* unit = row(table_temps, index_liste))
+        coef_temps_don = unit->secondes;
+    if (coef_temps_don != 0 && coef_temps_result != 0)
+        calctemp();
+}
+
+void Formconvert::Combo_result_temp_Click()
+{
+    index_liste = static_cast<std::int16_t>(Combo_result_temp.ListIndex.get());
+    if (const TimeUnit* unit = row(table_temps, index_liste))
+        coef_temps_result = unit->secondes;
+    if (coef_temps_don != 0 && coef_temps_result != 0)
+        calctemp();
+}
+
+void Formconvert::Combo_long_don_vit_Click()
+{
+    index_liste = static_cast<std::int16_t>(Combo_long_don_vit.ListIndex.get());
+    if (const LengthUnit* unit = row(table_longueurs, index_liste))
+        coef_long_vit_don = unit->metres;
+    if (all_set(coef_long_vit_don, coef_long_vit_result, coef_temps_vit_don, coef_temps_vit_result))
+        calcvit();
+}
+
+void Formconvert::Combo_long_result_vit_Click()
+{
+    index_liste = static_cast<std::int16_t>(Combo_long_result_vit.ListIndex.get());
+    if (const LengthUnit* unit = row(table_longueurs, index_liste))
+        coef_long_vit_result = unit->metres;
+    if (all_set(coef_long_vit_don, coef_long_vit_result, coef_temps_vit_don, coef_temps_vit_result))
+        calcvit();
+}
+
+void Formconvert::Combo_temp_don_vit_Click()
+{
+    index_liste = static_cast<std::int16_t>(Combo_temp_don_vit.ListIndex.get());
+    if (const TimeUnit* unit = row(table_temps, index_liste))
+        coef_temps_vit_don = unit->secondes;
+    if (all_set(coef_long_vit_don, coef_long_vit_result, coef_temps_vit_don, coef_temps_vit_result))
+        calcvit();
+}
+
+void Formconvert::Combo_temp_result_vit_Click()
+{
+    index_liste = static_cast<std::int16_t>(Combo_temp_result_vit.ListIndex.get());
+    if (const TimeUnit* unit = row(table_temps, index_liste))
+        coef_temps_vit_result = unit->secondes;
+    if (all_set(coef_long_vit_don, coef_long_vit_result, coef_temps_vit_don, coef_temps_vit_result))
+        calcvit();
+}
+
+// ---- input boxes ----
+
+void Formconvert::Text_don_temp_Change()
+{
+    checked_entry({
+        .box = Text_don_temp,
+        .field = temps_don,
+        .message = "temps non valide",
+        .compute = [this] { calctemp(); },
+    });
+}
+
+void Formconvert::Text_don_vit_Change()
+{
+    checked_entry({
+        .box = Text_don_vit,
+        .field = vit_don,
+        .message = "vitesse non valide",
+        .compute =
+            [this] {
+                if (all_set(coef_long_vit_don, coef_long_vit_result, coef_temps_vit_don, coef_temps_vit_result))
+                    calcvit();
+            },
+    });
+}
+
+// ---- conversions ----
+
+void Formconvert::calctemp()
+{
+    if (coef_temps_result == 0 || coef_temps_don == 0)
+        return;
+    temps_result = temps_don * coef_temps_don / coef_temps_result;
+    Text_result_temp.Text = rt::str(temps_result);
+}
+
+// Skip mode: a speed beyond the 32-bit range leaves vit_base as it was.
+void Formconvert::calcvit()
+{
+    rt::resume_next(
+        [&] { Label_noeud_don.Visible = en_noeuds(Combo_long_don_vit, Combo_temp_don_vit); },
+        [&] { Label_noeud_result.Visible = en_noeuds(Combo_long_result_vit, Combo_temp_result_vit); },
+        [&] { vit_base = vit_don * coef_long_vit_don / coef_temps_vit_don; },
+        [&] { vit_result = vit_base * coef_temps_vit_result / coef_long_vit_result; },
+        [&] { Text_result_vit.Text = rt::str(rt::round(vit_result, 4)); });
+}
