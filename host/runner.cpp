@@ -1,0 +1,346 @@
+#include "runner.h"
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "container.h"
+#include "pngwrite.h"
+#include "script.h"
+
+extern char** environ;
+
+namespace host {
+
+namespace {
+
+// An expectation that did not hold.
+struct Mismatch {
+    std::string expected;
+    std::string got;
+};
+
+bool is_number(const com::Variant& v)
+{
+    using Type = com::Variant::Type;
+    switch (v.type()) {
+    case Type::Integer:
+    case Type::Long:
+    case Type::Single:
+    case Type::Double:
+    case Type::Colour:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A colour's 32 bits, or a whole number's as a colour would hold them.
+std::optional<std::uint32_t> colour_bits(const com::Variant& v)
+{
+    if (auto colour = v.get_if<com::Colour>())
+        return colour->value;
+    double d = v.to_double();
+    if (d != std::floor(d) || d < INT32_MIN || d > UINT32_MAX)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(static_cast<std::int64_t>(d));
+}
+
+// Numbers match by value whatever their width (a Single by its own
+// precision; a colour by its 32 bits); everything else by its text form.
+bool same(const com::Variant& expected, const com::Variant& got)
+{
+    using Type = com::Variant::Type;
+    if (!is_number(expected) || !is_number(got))
+        return to_text(expected) == to_text(got);
+    if (expected.type() == Type::Colour || got.type() == Type::Colour) {
+        auto a = colour_bits(expected), b = colour_bits(got);
+        return a && a == b;
+    }
+    if (expected.type() == Type::Single || got.type() == Type::Single)
+        return static_cast<float>(expected.to_double()) == static_cast<float>(got.to_double());
+    return expected.to_double() == got.to_double();
+}
+
+std::string lines_text(const std::vector<std::string>& lines)
+{
+    if (lines.empty())
+        return "\n    (nothing)";
+    std::string out;
+    for (const auto& line : lines)
+        out += "\n    " + line;
+    return out;
+}
+
+std::vector<std::string> bag_lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        std::size_t start = line.find_first_not_of(" \t\r");
+        if (start != std::string::npos && line[start] != '#')
+            lines.push_back(line.substr(start, line.find_last_not_of(" \t\r") - start + 1));
+    }
+    return lines;
+}
+
+std::string read_file(const std::filesystem::path& path)
+{
+    std::error_code error;
+    std::ifstream in(path, std::ios::binary);
+    if (!std::filesystem::is_regular_file(path, error) || !in)
+        throw Failure(com::from_failure(kFileNotFound),
+                      describe(com::from_failure(kFileNotFound)) + " (\"" + path.string() + "\")");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string format_float(float value)
+{
+    return to_text(com::Variant(value));
+}
+
+class Runner {
+public:
+    Runner(std::ostream& out) : out_(out) {}
+
+    // Runs one step; throws Failure (a failing step), Mismatch, or
+    // std::exception (a fault the script cannot expect).
+    void run(const Step& step);
+    void expect_error(const Step& step, const std::optional<Failure>& pending);
+
+private:
+    Control& control()
+    {
+        if (!control_)
+            throw std::runtime_error("no control: create one first");
+        return *control_;
+    }
+    Library& library()
+    {
+        if (!library_)
+            throw std::runtime_error("no library: load one first");
+        return *library_;
+    }
+
+    std::ostream& out_;
+    Container container_;
+    std::shared_ptr<Library> library_;
+    std::unique_ptr<Control> control_;
+};
+
+void Runner::run(const Step& step)
+{
+    auto i16 = [&](std::size_t i) { return static_cast<std::int16_t>(step.numbers[i]); };
+    auto f32 = [&](std::size_t i) { return static_cast<float>(step.numbers[i]); };
+    switch (step.op) {
+    case Op::Load:
+        library_ = container_.load(step.path);
+        break;
+    case Op::Register:
+        check(library().DllRegisterServer(), "register");
+        break;
+    case Op::Unregister:
+        check(library().DllUnregisterServer(), "unregister");
+        break;
+    case Op::Create:
+        control_.reset();
+        if (step.path.empty())
+            control_ = container_.create(step.name);
+        else
+            control_ = container_.create(step.name, std::filesystem::path(step.path));
+        break;
+    case Op::Size:
+        control().size(f32(0), f32(1));
+        break;
+    case Op::Set:
+        control().set(step.name, step.value);
+        break;
+    case Op::Get:
+        out_ << step.name << " = " << to_text(control().get(step.name)) << "\n";
+        break;
+    case Op::Expect: {
+        com::Variant got = control().get(step.name);
+        if (!same(step.value, got))
+            throw Mismatch{to_text(step.value), to_text(got)};
+        break;
+    }
+    case Op::ExpectError:
+        throw std::logic_error("expect error runs through expect_error");
+    case Op::ExpectEvents: {
+        std::vector<std::string> got = control().take_log();
+        if (got != step.block)
+            throw Mismatch{lines_text(step.block), lines_text(got)};
+        break;
+    }
+    case Op::ExpectBag: {
+        std::vector<std::string> got = bag_lines(control().saved_bag());
+        if (got != step.block)
+            throw Mismatch{lines_text(step.block), lines_text(got)};
+        break;
+    }
+    case Op::ExpectFile: {
+        std::string first = read_file(step.path), second = read_file(step.path2);
+        if (first != second)
+            throw Mismatch{"\"" + step.path2 + "\" the same as \"" + step.path + "\":" +
+                               lines_text(bag_lines(first)),
+                           lines_text(bag_lines(second))};
+        break;
+    }
+    case Op::Focus:
+        control().focus();
+        break;
+    case Op::Blur:
+        control().blur();
+        break;
+    case Op::MouseDown:
+        control().mouse_down(i16(0), i16(1), f32(2), f32(3));
+        break;
+    case Op::MouseMove:
+        control().mouse_move(i16(0), i16(1), f32(2), f32(3));
+        break;
+    case Op::MouseUp:
+        control().mouse_up(i16(0), i16(1), f32(2), f32(3));
+        break;
+    case Op::Click:
+        control().click(f32(0), f32(1));
+        break;
+    case Op::DblClick:
+        control().dblclick(f32(0), f32(1));
+        break;
+    case Op::KeyDown:
+        control().key_down(i16(0), i16(1));
+        break;
+    case Op::KeyUp:
+        control().key_up(i16(0), i16(1));
+        break;
+    case Op::KeyPress:
+        control().key_press(i16(0));
+        break;
+    case Op::Alt:
+        if (control().matches_access_key(i16(0)))
+            control().access_key(i16(0));
+        break;
+    case Op::Save:
+        control().Save(step.path);
+        break;
+    case Op::Layout: {
+        auto [width, height] = control().extent();
+        out_ << control().class_name() << " " << format_float(width) << " x " << format_float(height) << "\n";
+        for (const auto& child : control().children()) {
+            out_ << "  " << child.name << " " << child.kind << " " << format_float(child.left) << " "
+                 << format_float(child.top) << " " << format_float(child.width) << " "
+                 << format_float(child.height);
+            if (!child.visible)
+                out_ << " hidden";
+            if (!child.picture.empty())
+                out_ << " " << child.picture;
+            if (child.kind == "Label")
+                out_ << " " << to_text(com::Variant(child.caption));
+            out_ << "\n";
+        }
+        break;
+    }
+    case Op::Render: {
+        com::Rgba image = control().render();
+        std::vector<std::uint8_t> bytes(image.pixels.size() * 4);
+        for (std::size_t i = 0; i < image.pixels.size(); ++i)
+            for (int b = 0; b < 4; ++b)
+                bytes[i * 4 + b] = static_cast<std::uint8_t>(image.pixels[i] >> (8 * b));
+        try {
+            write_png(step.path, image.width, image.height, bytes);
+        } catch (const std::runtime_error& error) {
+            throw Failure(com::from_failure(kFileAccess),
+                          describe(com::from_failure(kFileAccess)) + " (" + error.what() + ")");
+        }
+        break;
+    }
+    case Op::Release:
+        control().release();
+        break;
+    }
+}
+
+void Runner::expect_error(const Step& step, const std::optional<Failure>& pending)
+{
+    auto expected = static_cast<std::int64_t>(step.numbers[0]);
+    if (!pending)
+        throw Mismatch{"error " + std::to_string(expected), "no error"};
+    if (pending->number() != expected)
+        throw Mismatch{"error " + std::to_string(expected), pending->what()};
+}
+
+std::map<std::string, std::string> variables(const std::filesystem::path& script)
+{
+    std::map<std::string, std::string> names;
+    for (char** entry = environ; *entry; ++entry) {
+        std::string text = *entry;
+        std::size_t equals = text.find('=');
+        if (equals != std::string::npos)
+            names[text.substr(0, equals)] = text.substr(equals + 1);
+    }
+    std::filesystem::path folder = script.parent_path();
+    names["SCRIPT_DIR"] = folder.empty() ? "." : folder.string();
+    return names;
+}
+
+} // namespace
+
+RunResult run_script(const std::filesystem::path& script, std::ostream& out, std::ostream& err)
+{
+    const std::string file = script.string();
+    std::error_code error;
+    std::ifstream in(script, std::ios::binary);
+    if (!std::filesystem::is_regular_file(script, error) || !in) {
+        err << file << ": cannot read the script\n";
+        return kUnreadable;
+    }
+    std::ostringstream source;
+    source << in.rdbuf();
+    std::vector<Step> steps;
+    try {
+        steps = parse_script(source.str(), variables(script));
+    } catch (const ScriptError& error) {
+        err << file << ":" << error.line() << ": " << error.what() << "\n";
+        return kUnreadable;
+    }
+
+    Runner runner(out);
+    std::optional<Failure> pending; // a failure that the next step may expect
+    int pending_line = 0;
+    for (const Step& step : steps) {
+        try {
+            if (step.op == Op::ExpectError) {
+                runner.expect_error(step, pending);
+                pending.reset();
+                continue;
+            }
+            if (pending) {
+                err << file << ":" << pending_line << ": " << pending->what() << "\n";
+                return kFailed;
+            }
+            runner.run(step);
+        } catch (const Failure& failure) {
+            pending = failure;
+            pending_line = step.line;
+        } catch (const Mismatch& mismatch) {
+            err << file << ":" << step.line << ": expectation failed\n  expected: " << mismatch.expected
+                << "\n  got:      " << mismatch.got << "\n";
+            return kFailed;
+        } catch (const std::exception& error) {
+            err << file << ":" << step.line << ": " << error.what() << "\n";
+            return kFailed;
+        }
+    }
+    if (pending) {
+        err << file << ":" << pending_line << ": " << pending->what() << "\n";
+        return kFailed;
+    }
+    return kPassed;
+}
+
+} // namespace host

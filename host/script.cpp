@@ -1,0 +1,415 @@
+#include "script.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+namespace host {
+
+ScriptError::ScriptError(int line, const std::string& message)
+    : std::runtime_error(message), line_(line)
+{
+}
+
+namespace {
+
+struct Token {
+    std::string text;
+    bool quoted = false;
+};
+
+using Variables = std::map<std::string, std::string>;
+
+std::string expand(const std::string& text, const Variables& variables, int line)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '$' && i + 1 < text.size() && text[i + 1] == '{') {
+            std::size_t close = text.find('}', i + 2);
+            if (close == std::string::npos)
+                throw ScriptError(line, "unclosed ${ in \"" + text + "\"");
+            std::string name = text.substr(i + 2, close - i - 2);
+            auto found = variables.find(name);
+            if (found == variables.end())
+                throw ScriptError(line, "unknown variable ${" + name + "}");
+            out += found->second;
+            i = close;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// Splits a line into words and quoted texts; "#" outside a text starts a comment.
+std::vector<Token> tokenize(const std::string& line, int number, const Variables& variables)
+{
+    std::vector<Token> tokens;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        char c = line[i];
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+        } else if (c == '#') {
+            break;
+        } else if (c == '"') {
+            std::string text;
+            bool closed = false;
+            for (++i; i < line.size(); ++i) {
+                if (line[i] == '"') {
+                    closed = true;
+                    ++i;
+                    break;
+                }
+                if (line[i] == '\\') {
+                    if (i + 1 >= line.size() || (line[i + 1] != '"' && line[i + 1] != '\\'))
+                        throw ScriptError(number, "unknown escape in a quoted text (use \\\" or \\\\)");
+                    ++i;
+                }
+                text += line[i];
+            }
+            if (!closed)
+                throw ScriptError(number, "unclosed quoted text");
+            tokens.push_back({expand(text, variables, number), true});
+        } else {
+            std::size_t start = i;
+            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])) && line[i] != '"')
+                ++i;
+            tokens.push_back({line.substr(start, i - start), false});
+        }
+    }
+    return tokens;
+}
+
+bool parse_integer(const std::string& word, std::int64_t& out)
+{
+    const char* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool parse_number(const std::string& word, double& out)
+{
+    const char* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+class LineReader {
+public:
+    LineReader(std::vector<Token> tokens, int line) : tokens_(std::move(tokens)), line_(line) {}
+
+    bool done() const { return next_ >= tokens_.size(); }
+    [[noreturn]] void error(const std::string& message) const { throw ScriptError(line_, message); }
+
+    const Token& take(const char* what)
+    {
+        if (done())
+            error(std::string("missing ") + what);
+        return tokens_[next_++];
+    }
+    std::string word(const char* what)
+    {
+        const Token& token = take(what);
+        if (token.quoted)
+            error(std::string("expected ") + what + ", not a quoted text");
+        return token.text;
+    }
+    std::string quoted(const char* what)
+    {
+        const Token& token = take(what);
+        if (!token.quoted)
+            error(std::string("expected ") + what + " in double quotes, got " + token.text);
+        return token.text;
+    }
+    double number(const char* what)
+    {
+        std::string text = word(what);
+        double value;
+        if (!parse_number(text, value))
+            error(std::string("expected a number for ") + what + ", got " + text);
+        return value;
+    }
+    // A 16-bit integer argument (button, shift, key code).
+    double short_integer(const char* what)
+    {
+        std::string text = word(what);
+        std::int64_t value;
+        if (!parse_integer(text, value) || value < -32768 || value > 32767)
+            error(std::string("expected a 16-bit integer for ") + what + ", got " + text);
+        return static_cast<double>(value);
+    }
+    com::Variant literal();
+    void end()
+    {
+        if (!done())
+            error("unexpected " + tokens_[next_].text + " at the end of the line");
+    }
+
+private:
+    std::vector<Token> tokens_;
+    std::size_t next_ = 0;
+    int line_;
+};
+
+com::Variant LineReader::literal()
+{
+    const Token& token = take("a value");
+    if (token.quoted)
+        return com::Variant(token.text);
+    const std::string& word = token.text;
+    std::int64_t whole;
+    double real;
+    if (word == "true" || word == "false")
+        return com::Variant(word == "true");
+    if (word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X')) {
+        std::uint32_t bits;
+        const char* end = word.data() + word.size();
+        auto [ptr, ec] = std::from_chars(word.data() + 2, end, bits, 16);
+        if (ec != std::errc() || ptr != end)
+            error("bad colour " + word + " (0x followed by up to 8 hexadecimal digits)");
+        return com::Variant(com::Colour{bits});
+    }
+    if (word == "font") {
+        com::Font font;
+        font.name = quoted("a font name");
+        font.size = number("the font size");
+        if (font.size <= 0)
+            error("a font size must be above 0");
+        while (!done()) {
+            std::string style = this->word("a font style");
+            if (style == "bold")
+                font.weight = 700;
+            else if (style == "italic")
+                font.italic = true;
+            else if (style == "underline")
+                font.underline = true;
+            else if (style == "strikeout")
+                font.strikethrough = true;
+            else
+                error("unknown font style " + style + " (bold, italic, underline, strikeout)");
+        }
+        return com::Variant(font);
+    }
+    if (parse_integer(word, whole)) {
+        if (whole >= INT32_MIN && whole <= INT32_MAX)
+            return com::Variant(static_cast<std::int32_t>(whole));
+        return com::Variant(static_cast<double>(whole));
+    }
+    if (parse_number(word, real))
+        return com::Variant(real);
+    error("expected a value (7, 2.5, true, \"text\", 0xFF8080, font \"Tahoma\" 8.25), got " + word);
+}
+
+std::string trim(const std::string& text)
+{
+    std::size_t start = text.find_first_not_of(" \t\r");
+    if (start == std::string::npos)
+        return "";
+    std::size_t end = text.find_last_not_of(" \t\r");
+    return text.substr(start, end - start + 1);
+}
+
+// Collapses runs of blanks outside quoted texts into one blank.
+std::string normalize(const std::string& text)
+{
+    std::string out;
+    bool quoted = false, blank = false;
+    for (char c : trim(text)) {
+        if (c == '"')
+            quoted = !quoted;
+        if (!quoted && (c == ' ' || c == '\t')) {
+            blank = true;
+            continue;
+        }
+        if (blank)
+            out += ' ';
+        blank = false;
+        out += c;
+    }
+    return out;
+}
+
+const std::map<std::string, Op> kSimpleSteps = {
+    {"register", Op::Register}, {"unregister", Op::Unregister}, {"focus", Op::Focus},
+    {"blur", Op::Blur},         {"layout", Op::Layout},         {"release", Op::Release},
+};
+
+const std::map<std::string, Op> kMouseSteps = {
+    {"mousedown", Op::MouseDown}, {"mousemove", Op::MouseMove}, {"mouseup", Op::MouseUp}};
+
+} // namespace
+
+template <class Number>
+std::string shortest(Number value)
+{
+    char buffer[32];
+    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, ptr);
+}
+
+std::string to_text(const com::Variant& value)
+{
+    using Type = com::Variant::Type;
+    switch (value.type()) {
+    case Type::Empty:
+        return "empty";
+    case Type::Integer:
+        return std::to_string(*value.get_if<std::int16_t>());
+    case Type::Long:
+        return std::to_string(*value.get_if<std::int32_t>());
+    case Type::Boolean:
+        return *value.get_if<bool>() ? "true" : "false";
+    case Type::Single:
+        return shortest(*value.get_if<float>());
+    case Type::Double:
+        return shortest(*value.get_if<double>());
+    case Type::Text: {
+        std::string out = "\"";
+        for (char c : *value.get_if<std::string>()) {
+            if (c == '"' || c == '\\')
+                out += '\\';
+            out += c;
+        }
+        return out + "\"";
+    }
+    case Type::Colour: {
+        char buffer[16];
+        std::snprintf(buffer, sizeof buffer, "0x%08X", value.get_if<com::Colour>()->value);
+        return buffer;
+    }
+    case Type::Font: {
+        const com::Font& font = *value.get_if<com::Font>();
+        std::string out = "font " + to_text(com::Variant(font.name)) + " " + shortest(font.size);
+        if (font.weight >= 600)
+            out += " bold";
+        if (font.italic)
+            out += " italic";
+        if (font.underline)
+            out += " underline";
+        if (font.strikethrough)
+            out += " strikeout";
+        return out;
+    }
+    }
+    return "";
+}
+
+com::Variant parse_value(const std::string& text)
+{
+    LineReader reader(tokenize(text, 0, {}), 0);
+    com::Variant value = reader.literal();
+    reader.end();
+    return value;
+}
+
+std::vector<Step> parse_script(const std::string& source, const Variables& variables)
+{
+    std::vector<std::string> lines;
+    std::istringstream input(source);
+    for (std::string line; std::getline(input, line);)
+        lines.push_back(line);
+
+    std::vector<Step> steps;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        int number = static_cast<int>(index) + 1;
+        LineReader in(tokenize(lines[index], number, variables), number);
+        if (in.done())
+            continue;
+        Step step;
+        step.line = number;
+        std::string command = in.word("a step");
+
+        if (auto simple = kSimpleSteps.find(command); simple != kSimpleSteps.end()) {
+            step.op = simple->second;
+        } else if (auto mouse = kMouseSteps.find(command); mouse != kMouseSteps.end()) {
+            step.op = mouse->second;
+            step.numbers = {in.short_integer("the button"), in.short_integer("the shift state"),
+                            in.number("x"), in.number("y")};
+        } else if (command == "load") {
+            step.op = Op::Load;
+            step.path = in.quoted("the library's path");
+        } else if (command == "create") {
+            step.op = Op::Create;
+            step.name = in.word("a ProgID or class id");
+            if (!in.done()) {
+                if (in.word("from") != "from")
+                    in.error("expected: create ProgID from \"bag file\"");
+                step.path = in.quoted("the bag file");
+            }
+        } else if (command == "size") {
+            step.op = Op::Size;
+            step.numbers = {in.number("the width"), in.number("the height")};
+        } else if (command == "set") {
+            step.op = Op::Set;
+            step.name = in.word("a property name");
+            step.value = in.literal();
+        } else if (command == "get") {
+            step.op = Op::Get;
+            step.name = in.word("a property name");
+        } else if (command == "click" || command == "dblclick") {
+            step.op = command == "click" ? Op::Click : Op::DblClick;
+            step.numbers = {in.number("x"), in.number("y")};
+        } else if (command == "keydown" || command == "keyup") {
+            step.op = command == "keydown" ? Op::KeyDown : Op::KeyUp;
+            step.numbers = {in.short_integer("the key code"), in.short_integer("the shift state")};
+        } else if (command == "keypress") {
+            step.op = Op::KeyPress;
+            step.numbers = {in.short_integer("the character code")};
+        } else if (command == "alt") {
+            step.op = Op::Alt;
+            std::string key = in.word("a key");
+            std::int64_t code;
+            if (key.size() == 1 && std::isalnum(static_cast<unsigned char>(key[0])))
+                code = std::toupper(static_cast<unsigned char>(key[0]));
+            else if (!parse_integer(key, code) || code < 0 || code > 255)
+                in.error("expected a letter, a digit or a key code from 0 to 255, got " + key);
+            step.numbers = {static_cast<double>(code)};
+        } else if (command == "save" || command == "render") {
+            step.op = command == "save" ? Op::Save : Op::Render;
+            step.path = in.quoted(command == "save" ? "the bag file" : "the PNG file");
+        } else if (command == "expect") {
+            std::string what = in.word("what to expect");
+            if (what == "error") {
+                step.op = Op::ExpectError;
+                std::int64_t code;
+                std::string text = in.word("an error number");
+                if (!parse_integer(text, code) || code <= 0 || code > 0xFFFF)
+                    in.error("expected an error number, got " + text);
+                step.numbers = {static_cast<double>(code)};
+            } else if (what == "file") {
+                step.op = Op::ExpectFile;
+                step.path = in.quoted("the first file");
+                step.path2 = in.quoted("the second file");
+            } else if (what == "events" || what == "bag") {
+                step.op = what == "events" ? Op::ExpectEvents : Op::ExpectBag;
+                in.end();
+                bool closed = false;
+                while (++index < lines.size()) {
+                    std::string line = normalize(lines[index]);
+                    if (line == "end") {
+                        closed = true;
+                        break;
+                    }
+                    if (!line.empty() && line[0] != '#')
+                        step.block.push_back(line);
+                }
+                if (!closed)
+                    in.error("expect " + what + " without its closing end");
+            } else {
+                step.op = Op::Expect;
+                step.name = what;
+                step.value = in.literal();
+            }
+        } else {
+            in.error("unknown step " + command);
+        }
+        in.end();
+        steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
+} // namespace host

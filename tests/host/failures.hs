@@ -1,0 +1,23 @@
+# The container's own failures come back with their numbers, and it goes on.
+load "${SCRIPT_DIR}/bags/caption_only.bag"
+expect error 48
+load "no-such-library.so"
+expect error 53
+load "${PROBE}"
+register
+create Probe.NoSuchClass
+expect error 429
+create {00000000-0000-0000-0000-000000000001}
+expect error 429
+create Probe.Probe
+set NoSuchProperty 1
+expect error 438
+get NoSuchProperty
+expect error 438
+save "no-such-folder/probe.bag"
+expect error 75
+render "no-such-folder/probe.png"
+expect error 75
+expect file "no-such-file" "no-such-file"
+expect error 53
+release

@@ -1,0 +1,82 @@
+// The window routes a person's mouse and keyboard to the control under the
+// pointer or with the focus, as a host does.
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "window.h"
+
+namespace {
+
+class WindowInput : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        window_ = std::make_unique<host::Window>();
+        QVERIFY(window_->load_library(qEnvironmentVariable("PROBE")));
+        QVERIFY(window_->place("Probe.Probe"));
+        window_->show();
+        placed_ = window_->form()->placed().front().get();
+        window_->log()->clear();
+    }
+    void cleanup() { window_.reset(); }
+
+    void a_click_focuses_presses_releases_and_clicks()
+    {
+        QPoint at = placed_->position + QPoint(2, 3);
+        QTest::mouseClick(window_->form(), Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(lines(), QStringList({"Probe1: GotFocus", "Probe1: MouseDown 1 0 30 45",
+                                       "Probe1: MouseUp 1 0 30 45", "Probe1: Click"}));
+    }
+
+    void a_click_beside_the_control_reaches_nothing()
+    {
+        QPoint beside = placed_->position + QPoint(placed_->image.width() + 5, 0);
+        QTest::mouseClick(window_->form(), Qt::LeftButton, Qt::NoModifier, beside);
+        QCOMPARE(lines(), QStringList());
+    }
+
+    void a_pressed_control_keeps_the_mouse_until_the_release()
+    {
+        QTest::mousePress(window_->form(), Qt::LeftButton, Qt::NoModifier, placed_->position);
+        window_->log()->clear();
+        QPoint outside = placed_->position - QPoint(2, 1);
+        QMouseEvent move(QEvent::MouseMove, outside, window_->form()->mapToGlobal(outside), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window_->form(), &move);
+        QTest::mouseRelease(window_->form(), Qt::LeftButton, Qt::NoModifier, outside);
+        // Released away from the control: no click.
+        QCOMPARE(lines(), QStringList({"Probe1: MouseMove 1 0 -30 -15", "Probe1: MouseUp 1 0 -30 -15"}));
+    }
+
+    void keys_go_to_the_focused_control_and_alt_to_its_access_key()
+    {
+        placed_->control->set("Keys", std::string("k"));
+        QTest::mouseClick(window_->form(), Qt::RightButton, Qt::NoModifier, placed_->position);
+        window_->log()->clear();
+        QTest::keyClick(window_->form(), Qt::Key_Space, Qt::ShiftModifier);
+        QTest::keyClick(window_->form(), Qt::Key_K, Qt::AltModifier);
+        // The modifier keys are keys too, pressed before and released after.
+        QCOMPARE(lines(), QStringList({"Probe1: KeyDown 16 1", "Probe1: KeyDown 32 1", "Probe1: KeyPress 32",
+                                       "Probe1: KeyUp 32 1", "Probe1: KeyUp 16 0", "Probe1: KeyDown 18 4",
+                                       "Probe1: AccessKeyPress 107", "Probe1: KeyUp 75 4", "Probe1: KeyUp 18 0"}));
+    }
+
+private:
+    QStringList lines() const
+    {
+        QString text = window_->log()->toPlainText();
+        return text.isEmpty() ? QStringList() : text.split('\n');
+    }
+
+    std::unique_ptr<host::Window> window_;
+    host::Placed* placed_ = nullptr;
+};
+
+} // namespace
+
+QTEST_MAIN(WindowInput)
+#include "window_input.moc"
