@@ -73,7 +73,11 @@ private:
 };
 
 // Functions of the run time, all in 64-bit floating point.
-Double pow(Double base, Double exponent); // the power operator
+//
+// pow is the power operator: 0 to a negative power and a negative base with a
+// non-integer exponent fail with kInvalidCall, a result beyond the range with
+// kOverflow.
+Double pow(Double base, Double exponent);
 Double sin(Double x);
 Double cos(Double x);
 Double tan(Double x);
@@ -82,29 +86,52 @@ Double sqr(Double x); // fails below 0
 Double fix(Double x); // truncation toward 0
 Double abs(Double x);
 
-// Rounding to n decimals, halves to the even digit, keeping the width.
+// Rounding to n decimals, halves to the even digit, keeping the width. The
+// rounding works on the value's decimal form, the shortest decimal text that
+// reads back as the same value at its width: round(2.5, 0) = 2,
+// round(0.125, 2) = 0.12, round(0.15, 1) = 0.2 (0.15 is a half there, although
+// the nearest binary value lies a little below it), round(0.45, 1) = 0.4. The
+// rounded decimal is then stored at the width, to the nearest value. A
+// negative n fails with kInvalidCall.
 Double round(Double x, int decimals);
 Single round(Single x, int decimals);
 
 // The user locale's decimal separator used by every conversion below.
-// Set once at start-up from the system layer; "." until set.
+// Set once at start-up from the system layer; "." until set. A character that
+// would make numbers ambiguous (a digit, a sign, "E"/"e", a blank or NUL) fails
+// with kInvalidCall and leaves the separator unchanged.
 void set_decimal_separator(char separator);
 char decimal_separator();
 
 // Text to number with the locale's rules. Fails (kTypeMismatch) on empty text,
 // a lone sign or separator and text that is no number; fails (kOverflow) on a
-// magnitude beyond the target's range. Surrounding blanks are allowed, no
-// grouping; "1," is 1; the exponent forms that `str` writes are accepted.
+// magnitude beyond the target's range; one below it reads as 0. Surrounding
+// blanks (spaces) are allowed, no grouping; "1," and ",5" (in a "," locale) are numbers;
+// the exponent forms that `str` writes are accepted. The conversion rounds the
+// decimal once, to the nearest value of the target's width.
 Single to_single(std::string_view text);
 Double to_double(std::string_view text);
 
 // The text forms: up to 7 significant digits for a Single and 15 for a Double,
 // the locale's separator, no grouping, "-" when negative, exponent form for very
 // large or very small magnitudes.
+//
+// The value is rounded to its digit count P (7 or 15), halves to even on its
+// exact value, and trailing zeros are dropped. With e the decimal exponent of
+// that rounded value (1.5 has e = 0, 0.00001 has e = -5):
+//   -6 <= e < P   plain form: "1.609", "0.0000086", "1000000000", "0.5"
+//   otherwise     exponent form: mantissa, "E", sign, at least two digits:
+//                 "1.5E-07", "1.234568E+09", "1E+15"
+// (shown with "."; the locale's separator takes its place). Zero is "0", also
+// when negative. Every text form reads back: the few doubles above
+// 1.79769313486231E+308, whose rounding would leave the 64-bit range, show
+// that text. A non-finite value cannot come out of the checked operations;
+// showing one fails with kOverflow.
 std::string str(Single x);
 std::string str(Double x);
 std::string str_int(long long x);   // decimal text of an integer
-std::string chr(int code);          // the one-character text of a character code (Latin-1, as UTF-8)
+std::string chr(int code);          // the one-character text of a character code (Latin-1, as
+                                    // UTF-8); a code outside 0..255 fails with kInvalidCall
 
 // The pattern test: "*" matches any run of characters, every other character itself.
 bool like(std::string_view text, std::string_view pattern);

@@ -1,0 +1,465 @@
+#include "runtime.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+#include <type_traits>
+
+namespace rt {
+
+namespace {
+
+const char* error_text(int number)
+{
+    switch (number) {
+    case kInvalidCall: return "Invalid procedure call or argument";
+    case kOverflow: return "Overflow";
+    case kDivisionByZero: return "Division by zero";
+    case kTypeMismatch: return "Type mismatch";
+    default: return "Application-defined or object-defined error";
+    }
+}
+
+// Every result of the 64-bit arithmetic passes here: a result that left the
+// finite range is an overflow; underflow to 0 or to a subnormal is not.
+Double checked(double result)
+{
+    if (!std::isfinite(result))
+        fail(kOverflow);
+    return Double(result);
+}
+
+char separator = '.';
+
+// A finite non-zero value as decimal digits: digits[k] stands for
+// 10^(exponent - k); no digit is kept beyond the last significant one.
+struct Decimal {
+    bool negative = false;
+    char digits[24];
+    int count = 0;
+    int exponent = 0;
+};
+
+// The value rounded to `significant` digits (halves to even on its exact
+// binary value), or, without a count, the shortest digits that read back as
+// the same value at its width.
+template <class F>
+void decimal_digits(F x, Decimal& d, int significant = 0)
+{
+    char text[48]; // "[-]d.ddde[+-]xxx"
+    const auto written = significant > 0
+        ? std::to_chars(text, text + sizeof text, x, std::chars_format::scientific, significant - 1)
+        : std::to_chars(text, text + sizeof text, x, std::chars_format::scientific);
+    const char* p = text;
+    d.negative = *p == '-';
+    if (d.negative)
+        ++p;
+    const char* e = static_cast<const char*>(std::memchr(p, 'e', written.ptr - p));
+    d.digits[0] = *p;
+    d.count = 1;
+    if (e - p > 1) { // "d.ddd"
+        std::memcpy(d.digits + 1, p + 2, e - p - 2);
+        d.count = static_cast<int>(e - p - 1);
+    }
+    while (d.count > 1 && d.digits[d.count - 1] == '0')
+        --d.count;
+    p = e + 1;
+    const bool exponent_negative = *p++ == '-';
+    d.exponent = 0;
+    for (; p < written.ptr; ++p)
+        d.exponent = d.exponent * 10 + (*p - '0');
+    if (exponent_negative)
+        d.exponent = -d.exponent;
+}
+
+} // namespace
+
+Failure::Failure(int number)
+    : number_(number)
+    , text_("Run-time error " + std::to_string(number) + ": " + error_text(number))
+{
+}
+
+void fail(int number)
+{
+    throw Failure(number);
+}
+
+// ---- Checked arithmetic ----------------------------------------------------
+
+Double operator+(Double a, Double b) { return checked(a.value() + b.value()); }
+Double operator-(Double a, Double b) { return checked(a.value() - b.value()); }
+Double operator*(Double a, Double b) { return checked(a.value() * b.value()); }
+Double operator-(Double a) { return checked(-a.value()); }
+
+Double operator/(Double a, Double b)
+{
+    if (b.value() == 0)
+        fail(a.value() == 0 ? kOverflow : kDivisionByZero);
+    return checked(a.value() / b.value());
+}
+
+Single::Single(Double v)
+{
+    // Values just above FLT_MAX still round to it; from half an ulp beyond
+    // (2^128 - 2^103) the nearest float would be infinity.
+    constexpr double round_limit = 0x1.ffffffp127;
+    const double d = v.value();
+    if (!(std::fabs(d) < round_limit))
+        fail(kOverflow);
+    if (d > FLT_MAX)
+        v_ = FLT_MAX;
+    else if (d < -FLT_MAX)
+        v_ = -FLT_MAX;
+    else
+        v_ = static_cast<float>(d);
+}
+
+// ---- Functions ---------------------------------------------------------------
+
+Double pow(Double base, Double exponent)
+{
+    const double b = base.value();
+    const double e = exponent.value();
+    if (b == 0 && e < 0)
+        fail(kInvalidCall);
+    if (b < 0 && e != std::trunc(e))
+        fail(kInvalidCall);
+    return checked(std::pow(b, e));
+}
+
+Double sin(Double x) { return std::sin(x.value()); }
+Double cos(Double x) { return std::cos(x.value()); }
+Double tan(Double x) { return std::tan(x.value()); }
+Double atn(Double x) { return std::atan(x.value()); }
+Double fix(Double x) { return std::trunc(x.value()); }
+Double abs(Double x) { return std::fabs(x.value()); }
+
+Double sqr(Double x)
+{
+    if (x.value() < 0)
+        fail(kInvalidCall);
+    return std::sqrt(x.value());
+}
+
+// ---- Rounding to n decimals ----------------------------------------------------
+
+namespace {
+
+// Rounds the value's decimal form: the shortest decimal text that reads back as
+// the same value at its width ("0.15", not the binary 0.1499999999999999944...).
+// Its digits are rounded at n decimals, halves to even, and the rounded decimal
+// is read back at the width, to the nearest value.
+template <class F>
+F round_decimals(F x, int decimals)
+{
+    if (decimals < 0)
+        fail(kInvalidCall);
+    if (!std::isfinite(x) || x == 0)
+        return x;
+
+    Decimal d;
+    decimal_digits(x, d);
+    // The digits kept reach down to 10^-decimals.
+    const long long keep = static_cast<long long>(d.exponent) + decimals + 1;
+    if (keep >= d.count)
+        return x;
+    if (keep < 0)
+        return std::copysign(F(0), x);
+
+    const int kept = static_cast<int>(keep);
+    const char dropped = d.digits[kept];
+    const bool beyond_half = d.count > kept + 1; // trailing digits are never 0
+    const bool last_odd = kept > 0 && (d.digits[kept - 1] - '0') % 2 == 1;
+    long long whole = 0;
+    for (int k = 0; k < kept; ++k)
+        whole = whole * 10 + (d.digits[k] - '0');
+    if (dropped > '5' || (dropped == '5' && (beyond_half || last_odd)))
+        ++whole;
+
+    // whole x 10^-decimals, read back at the width: at most "-", 18 digits,
+    // "e" and "-" with 10 digits.
+    char text[32];
+    char* q = text;
+    if (d.negative)
+        *q++ = '-';
+    q = std::to_chars(q, text + 20, whole).ptr;
+    *q++ = 'e';
+    q = std::to_chars(q, text + sizeof text, -decimals).ptr;
+    F rounded{};
+    std::from_chars(text, q, rounded);
+    return rounded;
+}
+
+} // namespace
+
+Double round(Double x, int decimals) { return round_decimals(x.value(), decimals); }
+
+Single round(Single x, int decimals) { return Double(round_decimals(x.value(), decimals)); }
+
+// ---- Decimal separator -----------------------------------------------------------
+
+void set_decimal_separator(char c)
+{
+    const bool ambiguous = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'e' || c == 'E' || c == ' ' || c == '\0';
+    if (ambiguous)
+        fail(kInvalidCall);
+    separator = c;
+}
+
+char decimal_separator() { return separator; }
+
+// ---- Text to number ----------------------------------------------------------------
+
+namespace {
+
+bool is_digit(char c) { return static_cast<unsigned char>(c - '0') <= 9; }
+
+// The decimal exponent of the leading significant digit of a number whose
+// conversion left the range: from 0 up it is an overflow, below 0 an underflow.
+// `mantissa` holds digits and at most one separator; `exponent` is empty or
+// the exponent's sign and digits.
+long long magnitude(std::string_view mantissa, std::string_view exponent)
+{
+    long long e = 0;
+    const bool exponent_negative = !exponent.empty() && exponent[0] == '-';
+    for (char c : exponent)
+        if (is_digit(c))
+            e = std::min(e * 10 + (c - '0'), 1'000'000'000LL);
+    if (exponent_negative)
+        e = -e;
+
+    const std::size_t lead = mantissa.find_first_of("123456789");
+    const std::size_t sep = std::min(mantissa.find(separator), mantissa.size());
+    if (lead == std::string_view::npos)
+        return e;
+    return e + (lead < sep ? static_cast<long long>(sep - lead) - 1 : -static_cast<long long>(lead - sep));
+}
+
+// Reads [blanks][sign]digits[sep digits][E[sign]digits][blanks], where the
+// mantissa needs at least one digit on either side of the separator, and
+// converts it with correct rounding at the width of F. A magnitude beyond the
+// width's range fails with kOverflow; one below it becomes 0.
+template <class F>
+F parse_number(std::string_view text)
+{
+    const char* i = text.data();
+    const char* end = i + text.size();
+    while (i < end && *i == ' ')
+        ++i;
+    while (end > i && end[-1] == ' ')
+        --end;
+
+    const bool negative = i < end && *i == '-';
+    if (i < end && (*i == '+' || *i == '-'))
+        ++i;
+    const char* mantissa = i;
+    const char* sep = nullptr;
+    for (; i < end; ++i) {
+        if (is_digit(*i))
+            continue;
+        if (*i != separator || sep != nullptr)
+            break;
+        sep = i;
+    }
+    const char* mantissa_end = i;
+    if (mantissa_end - mantissa == (sep != nullptr ? 1 : 0))
+        fail(kTypeMismatch);
+    const char* exponent = i;
+    if (i < end && (*i == 'E' || *i == 'e')) {
+        exponent = ++i;
+        if (i < end && (*i == '+' || *i == '-'))
+            ++i;
+        const char* exponent_digits = i;
+        while (i < end && is_digit(*i))
+            ++i;
+        if (i == exponent_digits)
+            fail(kTypeMismatch);
+    }
+    if (i != end)
+        fail(kTypeMismatch);
+
+    // std::from_chars reads the same syntax with "." and without a leading "+".
+    const char* first = negative ? mantissa - 1 : mantissa;
+    const char* last = end;
+    char buffer[64];
+    std::string long_text;
+    if (sep != nullptr && separator != '.') {
+        char* copy = buffer;
+        if (last - first > static_cast<std::ptrdiff_t>(sizeof buffer)) {
+            long_text.assign(first, last);
+            copy = long_text.data();
+        }
+        std::copy(first, last, copy);
+        copy[sep - first] = '.';
+        last = copy + (last - first);
+        first = copy;
+    }
+
+    F value{};
+    const auto result = std::from_chars(first, last, value);
+    if (result.ec == std::errc::result_out_of_range) {
+        if (magnitude({mantissa, static_cast<std::size_t>(mantissa_end - mantissa)},
+                      {exponent, static_cast<std::size_t>(end - exponent)}) >= 0)
+            fail(kOverflow);
+        return negative ? -F(0) : F(0);
+    }
+    if (result.ec != std::errc() || result.ptr != last)
+        fail(kTypeMismatch);
+    return value;
+}
+
+} // namespace
+
+Single to_single(std::string_view text) { return Double(parse_number<float>(text)); }
+
+Double to_double(std::string_view text) { return parse_number<double>(text); }
+
+// ---- Number to text ------------------------------------------------------------------
+
+namespace {
+
+// The value rounded to Digits significant digits, halves to even on its exact
+// value. For a double the shortest digits that read back (up to 17) are found
+// faster and decide the 15-digit rounding: a halfway point of the 15-digit grid
+// lying strictly between the value and those digits would itself read back
+// with no more digits and lie closer, so it would have been chosen instead.
+// Only shortest digits that end exactly on such a point (16 digits, the last a
+// 5) leave the tie to the exact value. This needs an ulp finer than the 15-digit
+// grid, which subnormal values do not have.
+template <int Digits, class F>
+void significant_digits(F x, Decimal& d)
+{
+    if constexpr (Digits == 15 && std::is_same_v<F, double>) {
+        if (std::fabs(x) >= DBL_MIN) {
+            decimal_digits(x, d);
+            if (d.count <= Digits)
+                return;
+            if (d.count > Digits + 1 || d.digits[Digits] != '5') {
+                const bool up = d.digits[Digits] >= '5';
+                d.count = Digits;
+                int k = Digits - 1;
+                for (; up && k >= 0 && d.digits[k] == '9'; --k)
+                    d.digits[k] = '0';
+                if (up && k < 0) {
+                    d.digits[0] = '1';
+                    ++d.exponent;
+                } else if (up) {
+                    ++d.digits[k];
+                }
+                while (d.count > 1 && d.digits[d.count - 1] == '0')
+                    --d.count;
+                return;
+            }
+        }
+    }
+    decimal_digits(x, d, Digits);
+}
+
+template <int Digits, class F>
+std::string text_form(F x)
+{
+    if (!std::isfinite(x))
+        fail(kOverflow);
+    if (x == 0)
+        return "0";
+
+    Decimal d;
+    significant_digits<Digits>(x, d);
+    // The largest doubles round up to 1.79769313486232E+308, which lies beyond
+    // the 64-bit range and would not read back: they show the largest 15-digit
+    // decimal within the range instead.
+    if constexpr (Digits == 15) {
+        constexpr std::string_view largest = "179769313486231";
+        if (std::fabs(x) > 1.79769313486231e308) {
+            std::copy(largest.begin(), largest.end(), d.digits);
+            d.count = static_cast<int>(largest.size());
+        }
+    }
+
+    char out[48];
+    char* o = out;
+    if (d.negative)
+        *o++ = '-';
+    // Digits from..to of the value, separated after the units digit.
+    const auto put = [&](int from, int to) {
+        std::memcpy(o, d.digits + from, to - from);
+        o += to - from;
+    };
+    if (d.exponent < -6 || d.exponent >= Digits) {
+        *o++ = d.digits[0];
+        if (d.count > 1) {
+            *o++ = separator;
+            put(1, d.count);
+        }
+        *o++ = 'E';
+        *o++ = d.exponent < 0 ? '-' : '+';
+        const int magnitude = d.exponent < 0 ? -d.exponent : d.exponent;
+        if (magnitude < 10)
+            *o++ = '0';
+        o = std::to_chars(o, out + sizeof out, magnitude).ptr;
+    } else if (d.exponent < 0) {
+        *o++ = '0';
+        *o++ = separator;
+        o = std::fill_n(o, -d.exponent - 1, '0');
+        put(0, d.count);
+    } else if (d.count <= d.exponent + 1) {
+        put(0, d.count);
+        o = std::fill_n(o, d.exponent + 1 - d.count, '0');
+    } else {
+        put(0, d.exponent + 1);
+        *o++ = separator;
+        put(d.exponent + 1, d.count);
+    }
+    return std::string(out, o);
+}
+
+} // namespace
+
+std::string str(Single x) { return text_form<7>(x.value()); }
+std::string str(Double x) { return text_form<15>(x.value()); }
+
+std::string str_int(long long x) { return std::to_string(x); }
+
+std::string chr(int code)
+{
+    if (code < 0 || code > 255)
+        fail(kInvalidCall);
+    if (code < 0x80)
+        return std::string(1, static_cast<char>(code));
+    return {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};
+}
+
+// ---- Pattern test --------------------------------------------------------------------
+
+// Greedy match that backs up only to the most recent "*": each "*" retries from
+// one character further, so the work stays within text length x pattern length.
+bool like(std::string_view text, std::string_view pattern)
+{
+    std::size_t t = 0;
+    std::size_t p = 0;
+    std::size_t star = std::string_view::npos;
+    std::size_t star_text = 0;
+    while (t < text.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            star_text = t;
+        } else if (p < pattern.size() && pattern[p] == text[t]) {
+            ++p;
+            ++t;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            t = ++star_text;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
+}
+
+} // namespace rt

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "runtime.h"
+
+// Sets the run time's decimal separator for one test and restores "." after it.
+struct SeparatorGuard {
+    explicit SeparatorGuard(char separator) { rt::set_decimal_separator(separator); }
+    ~SeparatorGuard() { rt::set_decimal_separator('.'); }
+    SeparatorGuard(const SeparatorGuard&) = delete;
+    SeparatorGuard& operator=(const SeparatorGuard&) = delete;
+};
+
+// Runs the call and returns the error number it fails with, or 0 when it does not fail.
+template <class Call>
+int error_of(Call&& call)
+{
+    try {
+        call();
+    } catch (const rt::Failure& failure) {
+        return failure.number();
+    }
+    return 0;
+}
