@@ -167,9 +167,11 @@ void TextBox::type(std::string_view utf8)
         std::int16_t key = static_cast<std::int16_t>(ch < 0x10000 ? ch : 0xFFFD);
         if (KeyPress)
             KeyPress(key);
-        if (key == 0)
-            continue;
-        paste(encode(std::u32string(1, static_cast<char32_t>(static_cast<std::uint16_t>(key)))));
+        if (key == kBackspaceKey)
+            erase_before_caret();
+        else if (key >= 32 || key < 0)
+            paste(encode(std::u32string(1, static_cast<char32_t>(static_cast<std::uint16_t>(key)))));
+        // 0 drops the key; other control keys (Enter, ...) insert nothing in a one-line box.
     }
 }
 
@@ -190,8 +192,11 @@ void TextBox::paste(std::string_view utf8)
 
 void TextBox::backspace()
 {
-    if (Locked.get() || !Enabled.get())
-        return;
+    type(std::string(1, static_cast<char>(kBackspaceKey)));
+}
+
+void TextBox::erase_before_caret()
+{
     select(SelStart, SelLength);
     if (SelLength == 0) {
         if (SelStart == 0)

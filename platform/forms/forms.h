@@ -177,12 +177,19 @@ public:
     int SelLength = 0;
 
     // User actions (ignored on a locked or disabled box).
-    void type(std::string_view utf8);          // each character: KeyPress, insert, Change
-    void backspace();                          // deletes the selection or the character before the caret
+    // Each character, control keys included: KeyPress, then the insertion
+    // (Backspace erases, other control keys insert nothing), then Change.
+    void type(std::string_view utf8);
+    void backspace();                          // the Backspace key: KeyPress(8), then the erase
     void del();                                // deletes the selection or the character after the caret
     void paste(std::string_view utf8);         // replaces the selection, one Change
     void select(int start, int length);
     void select_all();
+
+    static constexpr std::int16_t kBackspaceKey = 8;
+
+private:
+    void erase_before_caret(); // the selection, or the character before the caret
 };
 
 class ComboBox : public Control {

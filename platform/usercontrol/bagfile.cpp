@@ -333,11 +333,16 @@ PropertyBag parse(std::string_view text)
 
 PropertyBag read(const std::filesystem::path& file)
 {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        throw BagError(file.string() + ": not a file that can be read");
     std::ifstream in(file, std::ios::binary);
     if (!in)
         throw BagError(file.string() + ": cannot be read");
     std::ostringstream text;
     text << in.rdbuf();
+    if (in.bad())
+        throw BagError(file.string() + ": cannot be read");
     try {
         return parse(text.str());
     } catch (const BagError& e) {

@@ -179,6 +179,8 @@ TEST(Bag, BadLinesFailNamingTheLine)
     }
     EXPECT_EQ(bag::parse("# note\n\r\n  \nA = Long 1\r\n").entries().size(), 1u);
     EXPECT_THROW(bag::read("/nonexistent/dir/x.bag"), bag::BagError);
+    // A folder is no bag: it must not read as an empty one.
+    EXPECT_THROW(bag::read(std::filesystem::temp_directory_path()), bag::BagError);
 }
 
 TEST(Bag, ArbitraryBytesNeverCrashTheParser)

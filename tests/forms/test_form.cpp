@@ -49,6 +49,8 @@ TestForm::TestForm()
         c->LostFocus = [this, c] { log(*c, "LostFocus"); };
     }
     ValueBox.KeyPress = [this](std::int16_t& KeyAscii) {
+        if (KeyAscii < ' ')
+            log(ValueBox, "KeyPress " + std::to_string(KeyAscii));
         if (KeyAscii == code_other_separator)
             KeyAscii = code_decimal_separator;
         if (KeyAscii == ' ')

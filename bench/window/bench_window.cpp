@@ -1,0 +1,48 @@
+// From nothing to the first painted window, offscreen: building the form,
+// its view and its widgets, the load, and a full paint of the window.
+#include "formview.h"
+#include "sample_form.h"
+#ifdef WITH_FORMCONVERT
+#include "formconvert.h"
+#include "system.h"
+#endif
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+template <class Form>
+void first_paint(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Form form;
+        view::FormView window(form);
+        form.load();
+        window.show();
+        QPixmap painted = window.grab();
+        benchmark::DoNotOptimize(painted);
+    }
+}
+
+BENCHMARK_TEMPLATE(first_paint, SampleForm)->Unit(benchmark::kMillisecond);
+#ifdef WITH_FORMCONVERT
+BENCHMARK_TEMPLATE(first_paint, Formconvert)->Unit(benchmark::kMillisecond);
+#endif
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+#ifdef WITH_FORMCONVERT
+    sys::init_runtime_locale();
+#endif
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

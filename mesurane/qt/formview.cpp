@@ -1,0 +1,861 @@
+#include "formview.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QTimer>
+#include <qdrawutil.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace view {
+
+int pixels(int twips)
+{
+    return static_cast<int>(std::lround(twips / static_cast<double>(kTwipsPerPixel)));
+}
+
+QColor colour(forms::Colour value, const QPalette& palette)
+{
+    if ((value & forms::kSystemColour) == 0)
+        return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+    // The system colours by their index, as the palette names them.
+    switch (value & 0xFF) {
+    case 5: return palette.color(QPalette::Base);             // window background
+    case 7: return palette.color(QPalette::WindowText);       // menu text
+    case 8: return palette.color(QPalette::Text);             // window text
+    case 9: return palette.color(QPalette::HighlightedText);  // caption text
+    case 13: return palette.color(QPalette::Highlight);
+    case 14: return palette.color(QPalette::HighlightedText);
+    case 15: return palette.color(QPalette::Button);          // button face
+    case 16: return palette.color(QPalette::Dark);            // button shadow
+    case 17: return palette.color(QPalette::Disabled, QPalette::Text); // grey text
+    case 18: return palette.color(QPalette::ButtonText);
+    case 20: return palette.color(QPalette::Light);           // button highlight
+    case 21: return palette.color(QPalette::Shadow);          // dark shadow
+    case 22: return palette.color(QPalette::Midlight);        // 3D light
+    case 23: return palette.color(QPalette::ToolTipText);
+    case 24: return palette.color(QPalette::ToolTipBase);
+    default: return palette.color(QPalette::Window);
+    }
+}
+
+QFont font(const forms::Font& f)
+{
+    static const QStringList serif_faces = {"Book Antiqua", "Times New Roman", "Palatino Linotype",
+                                            "Garamond", "Georgia", "Century Schoolbook"};
+    static const QStringList mono_faces = {"Courier New", "Courier", "Fixedsys", "Lucida Console"};
+    QString name = QString::fromStdString(f.name);
+    QFont result;
+    if (serif_faces.contains(name, Qt::CaseInsensitive)) {
+        result.setFamilies({"Liberation Serif", "DejaVu Serif"});
+        result.setStyleHint(QFont::Serif);
+    } else if (mono_faces.contains(name, Qt::CaseInsensitive)) {
+        result.setFamilies({"Liberation Mono", "DejaVu Sans Mono"});
+        result.setStyleHint(QFont::Monospace);
+    } else {
+        // MS Sans Serif and the other sans faces of the design.
+        result.setFamilies({"Liberation Sans", "DejaVu Sans"});
+        result.setStyleHint(QFont::SansSerif);
+    }
+    if (f.size > 0)
+        result.setPointSizeF(f.size);
+    result.setBold(f.bold);
+    result.setItalic(f.italic);
+    result.setUnderline(f.underline);
+    return result;
+}
+
+namespace {
+
+QString qt(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+// A picture named by the form: a resource (":/..." or a path under ":/") or a file by absolute path.
+QString picture_path(const std::string& path)
+{
+    if (path.empty())
+        return {};
+    QString p = qt(path);
+    return p.startsWith(':') || p.startsWith('/') ? p : ":/" + p;
+}
+
+// The model counts characters, the widget UTF-16 units.
+int characters(const QString& text, int units)
+{
+    units = std::clamp(units, 0, static_cast<int>(text.size()));
+    return static_cast<int>(text.left(units).toUcs4().size());
+}
+
+int units(const QString& text, int characters)
+{
+    int i = 0;
+    for (int n = 0; n < characters && i < text.size(); ++n)
+        i += text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    return i;
+}
+
+void set_colours(QWidget* w, QPalette::ColorRole back, QPalette::ColorRole text, const forms::Control& c)
+{
+    const QPalette base = QApplication::palette();
+    QPalette p = w->palette();
+    p.setColor(back, colour(c.BackColor, base));
+    // Text keeps the palette's grey when the control is disabled.
+    p.setColor(QPalette::Active, text, colour(c.ForeColor, base));
+    p.setColor(QPalette::Inactive, text, colour(c.ForeColor, base));
+    w->setPalette(p);
+}
+
+Qt::Alignment alignment(forms::Align align)
+{
+    switch (align) {
+    case forms::Align::Right: return Qt::AlignRight;
+    case forms::Align::Center: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+    }
+}
+
+// A text box. Every edit goes to the model; the text shown is the model's.
+class TextBoxView : public QLineEdit {
+public:
+    TextBoxView(forms::TextBox& box, QWidget* parent) : QLineEdit(parent), box_(box)
+    {
+        setAcceptDrops(false);
+        // Edits of the widget's own that bypass the model are taken back.
+        connect(this, &QLineEdit::textEdited, this, [this] { show_model(true); });
+    }
+
+    void sync()
+    {
+        bool text_changed = text() != qt(box_.Text);
+        setReadOnly(box_.Locked);
+        setAlignment(view::alignment(box_.Alignment) | Qt::AlignVCenter);
+        show_model(text_changed);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->matches(QKeySequence::Paste))
+            return paste_text(QApplication::clipboard()->text());
+        if (e->matches(QKeySequence::Cut))
+            return cut_selection();
+        if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo))
+            return; // the box keeps no history of its own
+        if (e->key() == Qt::Key_Backspace)
+            return act([this] { box_.backspace(); });
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+            return act([this] { box_.type("\r"); }); // reaches KeyPress, inserts nothing
+        if (e->key() == Qt::Key_Delete && !(e->modifiers() & Qt::ShiftModifier))
+            return act([this] { box_.del(); });
+        if (typed(e))
+            return act([this, text = e->text().toStdString()] { box_.type(text); });
+        QLineEdit::keyPressEvent(e); // caret moves, selection, copy
+    }
+
+    void inputMethodEvent(QInputMethodEvent* e) override
+    {
+        if (e->commitString().isEmpty())
+            return QLineEdit::inputMethodEvent(e);
+        act([this, text = e->commitString().toStdString()] { box_.type(text); });
+    }
+
+    // The edit menu of a text box (in the window's language), its edits made by the model.
+    void contextMenuEvent(QContextMenuEvent* e) override
+    {
+        QMenu menu(this);
+        bool editable = !box_.Locked && box_.Enabled;
+        auto add = [&](const char* name, const QString& text, bool enabled, auto action) {
+            QAction* a = menu.addAction(text, this, action);
+            a->setObjectName(name);
+            a->setEnabled(enabled);
+        };
+        add("edit-cut", "Couper", editable && hasSelectedText(), [this] { cut_selection(); });
+        add("edit-copy", "Copier", hasSelectedText(), [this] { copy(); });
+        add("edit-paste", "Coller", editable && !QApplication::clipboard()->text().isEmpty(),
+            [this] { paste_text(QApplication::clipboard()->text()); });
+        add("edit-delete", "Supprimer", editable && hasSelectedText(), [this] { act([this] { box_.del(); }); });
+        menu.addSeparator();
+        add("select-all", "Sélectionner tout", !text().isEmpty(), [this] { selectAll(); });
+        menu.exec(e->globalPos());
+    }
+
+private:
+    static bool typed(const QKeyEvent* e)
+    {
+        Qt::KeyboardModifiers m = e->modifiers();
+        bool shortcut = (m & Qt::MetaModifier) || ((m & Qt::ControlModifier) && !(m & Qt::AltModifier));
+        if (shortcut || e->text().isEmpty())
+            return false;
+        const QString t = e->text();
+        return std::all_of(t.begin(), t.end(), [](QChar c) { return c.isPrint() || c.isSurrogate(); });
+    }
+
+    void paste_text(QString text)
+    {
+        // A one-line box takes the clipboard's first line.
+        int end = static_cast<int>(text.indexOf(QRegularExpression("[\r\n]")));
+        if (end >= 0)
+            text.truncate(end);
+        act([this, utf8 = text.toStdString()] { box_.paste(utf8); });
+    }
+
+    void cut_selection()
+    {
+        if (!hasSelectedText() || box_.Locked || !box_.Enabled)
+            return;
+        QApplication::clipboard()->setText(selectedText());
+        act([this] { box_.del(); });
+    }
+
+    // The model acts on the widget's selection; the widget then shows the outcome.
+    template <class F>
+    void act(F action)
+    {
+        QString shown = text();
+        int start = hasSelectedText() ? selectionStart() : cursorPosition();
+        int length = hasSelectedText() ? static_cast<int>(selectedText().size()) : 0;
+        int first = characters(shown, start);
+        box_.select(first, characters(shown, start + length) - first);
+        action();
+        show_model(true);
+    }
+
+    void show_model(bool with_caret)
+    {
+        QSignalBlocker block(this);
+        QString model = qt(box_.Text);
+        if (text() != model)
+            setText(model);
+        if (!with_caret)
+            return;
+        int start = units(model, box_.SelStart);
+        if (box_.SelLength > 0)
+            setSelection(start, units(model, box_.SelStart + box_.SelLength) - start);
+        else
+            setCursorPosition(start);
+    }
+
+    forms::TextBox& box_;
+};
+
+// A check box or option button that takes clicks over its whole box, caption and blank included.
+template <class Button>
+class BoxButton : public Button {
+public:
+    using Button::Button;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
+// A drop-down list: the chosen item in a field of the list's colour, with its button.
+class ListView : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QRect field = rect();
+        qDrawShadePanel(&p, field, palette(), true, 1, &palette().brush(QPalette::Base));
+        int side = field.height() - 4;
+        QStyleOptionButton button;
+        button.initFrom(this);
+        button.rect = QRect(field.right() - 1 - side, 2, side, side);
+        button.state |= QStyle::State_Raised;
+        style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &button, &p, this);
+        QStyleOption arrow = button;
+        arrow.rect = button.rect.adjusted(side / 4, side / 4, -side / 4, -side / 4);
+        style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &p, this);
+
+        QRect text = QRect(3, 3, button.rect.left() - 5, field.height() - 6);
+        QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+        if (hasFocus() && currentIndex() >= 0) {
+            p.fillRect(text, palette().color(group, QPalette::Highlight));
+            p.setPen(palette().color(group, QPalette::HighlightedText));
+        } else {
+            p.setPen(palette().color(group, QPalette::Text));
+        }
+        p.drawText(text.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, currentText());
+    }
+};
+
+// A frame: its colour, an etched border and the caption over the border's top.
+class FrameView : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QFontMetrics metrics(font());
+        QRect border = rect().adjusted(0, metrics.height() / 2, -1, -1);
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawRect(border.adjusted(0, 0, -1, -1));
+        p.setPen(palette().color(QPalette::Light));
+        p.drawRect(border.adjusted(1, 1, 0, 0));
+        if (title().isEmpty())
+            return;
+        QRect caption(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+        p.fillRect(caption, palette().color(QPalette::Window));
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.drawText(caption, Qt::AlignCenter, title());
+    }
+};
+
+// A line drawn between two points of its container.
+class LineView : public QWidget {
+public:
+    LineView(forms::Line& line, QWidget* parent) : QWidget(parent), line_(line)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    // The box around the line, with room for its width.
+    QRect bounds(int y_offset) const
+    {
+        int pad = std::max(1, line_.BorderWidth);
+        QRect r = QRect(QPoint(pixels(line_.X1), pixels(line_.Y1) + y_offset),
+                        QPoint(pixels(line_.X2), pixels(line_.Y2) + y_offset))
+                      .normalized();
+        return r.adjusted(-pad, -pad, pad, pad);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(QPen(colour(line_.BorderColor, QApplication::palette()), std::max(1, line_.BorderWidth)));
+        QPoint origin = geometry().topLeft();
+        int dy = y_offset();
+        p.drawLine(QPoint(pixels(line_.X1), pixels(line_.Y1) + dy) - origin,
+                   QPoint(pixels(line_.X2), pixels(line_.Y2) + dy) - origin);
+    }
+
+private:
+    int y_offset() const { return geometry().top() - bounds(0).top(); }
+
+    forms::Line& line_;
+};
+
+// The status bar: its panels side by side, the date and time ones kept current.
+class StatusBarView : public QWidget {
+public:
+    StatusBarView(forms::StatusBar& bar, QWidget* parent) : QWidget(parent), bar_(bar), clock_(this)
+    {
+        setAutoFillBackground(true);
+        connect(&clock_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+        clock_.start(1000);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        int x = 0;
+        for (const forms::StatusBar::Panel& panel : bar_.Panels) {
+            QRect r(x, 2, pixels(panel.width), height() - 2);
+            x = r.right() + 1;
+            if (r.width() <= 2)
+                continue;
+            r.adjust(1, 0, -1, 0);
+            qDrawShadePanel(&p, r, palette(), true, 1);
+            QRect inner = r.adjusted(3, 1, -3, -1);
+            p.save();
+            p.setClipRect(inner);
+            QPixmap picture(picture_path(panel.picture));
+            if (!picture.isNull()) {
+                p.drawPixmap(inner.left(), inner.top() + (inner.height() - picture.height()) / 2, picture);
+                inner.setLeft(inner.left() + picture.width() + 3);
+            }
+            p.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter, text(panel));
+            p.restore();
+        }
+    }
+
+private:
+    static QString text(const forms::StatusBar::Panel& panel)
+    {
+        switch (panel.style) {
+        case forms::StatusBar::Style::Date: return QDate::currentDate().toString("dd.MM.yyyy");
+        case forms::StatusBar::Style::Time: return QTime::currentTime().toString("hh:mm");
+        default: return qt(panel.text);
+        }
+    }
+
+    forms::StatusBar& bar_;
+    QTimer clock_;
+};
+
+// The tab control: its strip of tabs over one page per tab.
+class TabView : public QWidget {
+public:
+    TabView(forms::TabControl& tabs, QWidget* parent)
+        : QWidget(parent), strip_(new TabStrip(tabs, this)), pages_(new QStackedWidget(this))
+    {
+        for (size_t i = 0; i < tabs.TabCaption.size(); ++i) {
+            auto* page = new QWidget;
+            page->setAutoFillBackground(true);
+            pages_->addWidget(page);
+        }
+    }
+
+    TabStrip* strip() const { return strip_; }
+    QStackedWidget* pages() const { return pages_; }
+    int strip_height() const { return strip_->rows() * row_height(); }
+    int row_height() const { return strip_->tab_rect(0).height(); }
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        int h = strip_height();
+        strip_->setGeometry(0, 0, width(), h);
+        pages_->setGeometry(0, h, width(), height() - h);
+    }
+
+private:
+    TabStrip* strip_;
+    QStackedWidget* pages_;
+};
+
+} // namespace
+
+// ---- TabStrip ----
+
+TabStrip::TabStrip(forms::TabControl& tabs, QWidget* parent) : QWidget(parent), tabs_(tabs)
+{
+    // Like the tab control it draws, the strip takes the focus when clicked.
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+int TabStrip::rows() const
+{
+    int per_row = std::max(1, tabs_.TabsPerRow);
+    int count = static_cast<int>(tabs_.TabCaption.size());
+    return std::max(1, (count + per_row - 1) / per_row);
+}
+
+QRect TabStrip::tab_rect(int tab) const
+{
+    int per_row = std::max(1, tabs_.TabsPerRow);
+    int height = tabs_.TabHeight > 0 ? pixels(tabs_.TabHeight) : 2 * fontMetrics().height();
+    int row = tab / per_row, column = tab % per_row;
+    int left = width() * column / per_row, right = width() * (column + 1) / per_row;
+    return QRect(left, row * height, right - left, height);
+}
+
+void TabStrip::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QColor face = palette().color(QPalette::Window);
+    for (int i = 0; i < static_cast<int>(tabs_.TabCaption.size()); ++i) {
+        QRect r = tab_rect(i).adjusted(0, 2, -1, 0);
+        bool current = i == tabs_.Tab.get();
+        if (current)
+            r.adjust(0, -2, 0, 0);
+        p.fillRect(r, current ? face : face.darker(108));
+        p.setPen(palette().color(QPalette::Light));
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.drawLine(r.topLeft(), r.topRight());
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawLine(r.topRight(), r.bottomRight());
+        if (!current) {
+            p.setPen(palette().color(QPalette::Mid));
+            p.drawLine(r.bottomLeft(), r.bottomRight());
+        }
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(r.adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, qt(tabs_.TabCaption[size_t(i)]));
+        if (current && hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = r.adjusted(4, 4, -4, -4);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+        }
+    }
+}
+
+void TabStrip::mousePressEvent(QMouseEvent* e)
+{
+    for (int i = 0; i < static_cast<int>(tabs_.TabCaption.size()); ++i) {
+        if (tab_rect(i).contains(e->position().toPoint())) {
+            tabs_.Tab = i;
+            return;
+        }
+    }
+}
+
+void TabStrip::keyPressEvent(QKeyEvent* e)
+{
+    int count = static_cast<int>(tabs_.TabCaption.size());
+    int step = e->key() == Qt::Key_Right ? 1 : e->key() == Qt::Key_Left ? -1 : 0;
+    if (step == 0 || e->modifiers() != Qt::NoModifier)
+        return QWidget::keyPressEvent(e);
+    int next = tabs_.Tab.get() + step;
+    if (next >= 0 && next < count)
+        tabs_.Tab = next;
+}
+
+// ---- MessageBoxes ----
+
+std::int16_t MessageBoxes::show(const std::string& prompt, int, const std::string& title)
+{
+    QMessageBox box(QMessageBox::NoIcon, qt(title), qt(prompt), QMessageBox::Ok, parent_);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    return 1; // OK, the one button
+}
+
+// ---- FormView ----
+
+FormView::FormView(forms::Form& form, QWidget* parent) : QWidget(parent), form_(form), messages_(this)
+{
+    resize(pixels(form.ClientWidth), pixels(form.ClientHeight));
+    setAutoFillBackground(true);
+    if (!form.icon.empty())
+        setWindowIcon(QIcon(picture_path(form.icon)));
+    for (forms::Control* c : form.controls()) {
+        if (QWidget* w = create(*c)) {
+            w->setObjectName(qt(c->name()));
+            w->installEventFilter(this);
+            widgets_[c] = w;
+            controls_[w] = c;
+        }
+    }
+    // Containers may follow their controls in the form's order: place once all exist.
+    for (forms::Control* c : form.controls()) {
+        if (QWidget* w = widget(*c))
+            w->setParent(container_widget(*c));
+        sync(*c);
+    }
+    form_changed(form);
+    form.set_observer(this);
+    form.set_message_service(&messages_);
+}
+
+FormView::~FormView()
+{
+    form_.set_observer(nullptr);
+    form_.set_message_service(nullptr);
+    // The widgets go first, while their events still find a whole view.
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        delete w;
+}
+
+QWidget* FormView::widget(const forms::Control& control) const
+{
+    auto it = widgets_.find(&control);
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+QWidget* FormView::create(forms::Control& c)
+{
+    switch (c.kind()) {
+    case forms::Kind::TextBox:
+        return new TextBoxView(static_cast<forms::TextBox&>(c), this);
+    case forms::Kind::ComboBox: {
+        auto& list = static_cast<forms::ComboBox&>(c);
+        auto* w = new ListView(this);
+        connect(w, &QComboBox::activated, this, [this, &list](int index) {
+            list.pick(index);
+            sync(list);
+        });
+        return w;
+    }
+    case forms::Kind::CheckBox: {
+        auto& box = static_cast<forms::CheckBox&>(c);
+        auto* w = new BoxButton<QCheckBox>(this);
+        connect(w, &QCheckBox::clicked, this, [this, &box] {
+            box.click();
+            sync(box);
+        });
+        return w;
+    }
+    case forms::Kind::OptionButton: {
+        auto& option = static_cast<forms::OptionButton&>(c);
+        auto* w = new BoxButton<QRadioButton>(this);
+        w->setAutoExclusive(false); // the model clears the others of the container
+        connect(w, &QRadioButton::clicked, this, [this, &option] {
+            option.click();
+            sync(option);
+        });
+        return w;
+    }
+    case forms::Kind::CommandButton: {
+        auto& button = static_cast<forms::CommandButton&>(c);
+        auto* w = new QPushButton(this);
+        connect(w, &QPushButton::clicked, this, [&button] { button.click(); });
+        return w;
+    }
+    case forms::Kind::Label: {
+        auto* w = new QLabel(this);
+        w->setTextFormat(Qt::PlainText);
+        return w;
+    }
+    case forms::Kind::Frame:
+        return new FrameView(this);
+    case forms::Kind::Image: {
+        auto* w = new QLabel(this);
+        w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return w;
+    }
+    case forms::Kind::Line:
+        return new LineView(static_cast<forms::Line&>(c), this);
+    case forms::Kind::StatusBar:
+        return new StatusBarView(static_cast<forms::StatusBar&>(c), this);
+    case forms::Kind::TabControl: {
+        auto& tabs = static_cast<forms::TabControl&>(c);
+        auto* w = new TabView(tabs, this);
+        pages_[&tabs] = w->pages();
+        controls_[w->strip()] = &tabs;
+        w->strip()->installEventFilter(this);
+        return w;
+    }
+    case forms::Kind::Timer: {
+        auto& timer = static_cast<forms::Timer&>(c);
+        auto* q = new QTimer(this);
+        q->setObjectName(qt(c.name()));
+        timers_[&timer] = q;
+        connect(q, &QTimer::timeout, this, [&timer] { timer.tick(); });
+        return nullptr;
+    }
+    }
+    return nullptr;
+}
+
+QWidget* FormView::container_widget(const forms::Control& c) const
+{
+    const forms::Control* container = c.container();
+    if (!container)
+        return const_cast<FormView*>(this);
+    if (container->kind() == forms::Kind::TabControl) {
+        QStackedWidget* pages = pages_.at(static_cast<const forms::TabControl*>(container));
+        if (c.tab() >= 0 && c.tab() < pages->count())
+            return pages->widget(c.tab());
+        qWarning("control %s: no tab %d on its tab control", c.name().c_str(), c.tab());
+    }
+    QWidget* w = widget(*container);
+    return w ? w : const_cast<FormView*>(this);
+}
+
+void FormView::place(forms::Control& c)
+{
+    QWidget* w = widget(c);
+    if (!w)
+        return;
+    int y_offset = 0; // on a tab, the page starts under the strip
+    if (c.container() && c.container()->kind() == forms::Kind::TabControl)
+        y_offset = -static_cast<TabView*>(widget(*c.container()))->strip_height();
+    if (c.kind() == forms::Kind::Line) {
+        w->setGeometry(static_cast<LineView*>(w)->bounds(y_offset));
+    } else if (c.kind() == forms::Kind::StatusBar) {
+        // The status bar lies along the bottom of the window.
+        int h = c.Height > 0 ? pixels(c.Height) : w->fontMetrics().height() + 8;
+        w->setGeometry(0, height() - h, width(), h);
+    } else {
+        w->setGeometry(pixels(c.Left), pixels(c.Top) + y_offset, pixels(c.Width), pixels(c.Height));
+    }
+}
+
+void FormView::sync(forms::Control& c)
+{
+    QWidget* w = widget(c);
+    if (c.kind() == forms::Kind::Timer) {
+        // A timer runs at its interval; it ticks the model, which skips ticks while disabled.
+        QTimer& q = *timers_.at(&c);
+        int interval = static_cast<forms::Timer&>(c).Interval;
+        if (interval <= 0)
+            q.stop();
+        else if (!q.isActive() || q.interval() != interval)
+            q.start(interval);
+        return;
+    }
+    if (!w)
+        return;
+    QSignalBlocker block(w);
+    w->setFont(view::font(c.Font));
+    w->setEnabled(c.Enabled);
+    place(c);
+    switch (c.kind()) {
+    case forms::Kind::TextBox:
+        set_colours(w, QPalette::Base, QPalette::Text, c);
+        static_cast<TextBoxView*>(w)->sync();
+        break;
+    case forms::Kind::ComboBox: {
+        auto& list = static_cast<forms::ComboBox&>(c);
+        auto* box = static_cast<QComboBox*>(w);
+        set_colours(w, QPalette::Base, QPalette::Text, c);
+        QStringList items;
+        for (const std::string& item : list.List)
+            items << qt(item);
+        QStringList shown;
+        for (int i = 0; i < box->count(); ++i)
+            shown << box->itemText(i);
+        if (items != shown) {
+            box->clear();
+            box->addItems(items);
+        }
+        box->setCurrentIndex(list.ListIndex >= 0 && list.ListIndex < box->count() ? list.ListIndex.get() : -1);
+        break;
+    }
+    case forms::Kind::CheckBox: {
+        auto& check = static_cast<forms::CheckBox&>(c);
+        w->setAutoFillBackground(true);
+        set_colours(w, QPalette::Window, QPalette::WindowText, c);
+        static_cast<QCheckBox*>(w)->setText(qt(check.Caption));
+        static_cast<QCheckBox*>(w)->setChecked(check.Value != 0);
+        break;
+    }
+    case forms::Kind::OptionButton: {
+        auto& option = static_cast<forms::OptionButton&>(c);
+        w->setAutoFillBackground(true);
+        set_colours(w, QPalette::Window, QPalette::WindowText, c);
+        static_cast<QRadioButton*>(w)->setText(qt(option.Caption));
+        static_cast<QRadioButton*>(w)->setChecked(option.Value);
+        break;
+    }
+    case forms::Kind::CommandButton:
+        set_colours(w, QPalette::Button, QPalette::ButtonText, c);
+        static_cast<QPushButton*>(w)->setText(qt(static_cast<forms::CommandButton&>(c).Caption));
+        break;
+    case forms::Kind::Label: {
+        auto& label = static_cast<forms::Label&>(c);
+        auto* l = static_cast<QLabel*>(w);
+        l->setAutoFillBackground(!label.Transparent);
+        set_colours(w, QPalette::Window, QPalette::WindowText, c);
+        l->setWordWrap(label.WordWrap);
+        l->setAlignment(alignment(label.Alignment) | Qt::AlignTop);
+        l->setText(qt(label.Caption));
+        break;
+    }
+    case forms::Kind::Frame:
+        w->setAutoFillBackground(true);
+        set_colours(w, QPalette::Window, QPalette::WindowText, c);
+        static_cast<QGroupBox*>(w)->setTitle(qt(static_cast<forms::Frame&>(c).Caption));
+        break;
+    case forms::Kind::Image:
+        static_cast<QLabel*>(w)->setPixmap(QPixmap(picture_path(static_cast<forms::Image&>(c).Picture))); // clipped by its box
+        break;
+    case forms::Kind::StatusBar:
+        set_colours(w, QPalette::Window, QPalette::WindowText, c);
+        w->update();
+        break;
+    case forms::Kind::TabControl: {
+        auto& tabs = static_cast<forms::TabControl&>(c);
+        auto* view = static_cast<TabView*>(w);
+        set_colours(w, QPalette::Window, QPalette::WindowText, c);
+        for (int i = 0; i < view->pages()->count(); ++i)
+            set_colours(view->pages()->widget(i), QPalette::Window, QPalette::WindowText, c);
+        if (tabs.Tab >= 0 && tabs.Tab < view->pages()->count())
+            view->pages()->setCurrentIndex(tabs.Tab);
+        view->strip()->update();
+        break;
+    }
+    case forms::Kind::Line:
+        w->update();
+        break;
+    case forms::Kind::Timer:
+        break;
+    }
+    w->setVisible(c.Visible);
+    if (form_.focused() == &c && QApplication::focusWidget() != w)
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+void FormView::control_changed(forms::Control& control)
+{
+    sync(control);
+}
+
+void FormView::form_changed(forms::Form& form)
+{
+    setWindowTitle(qt(form.Caption));
+}
+
+void FormView::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // The window opens with the focus where the model has it, else on the tab control.
+    if (QWidget* w = form_.focused() ? widget(*form_.focused()) : nullptr) {
+        w->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (auto& [tabs, pages] : pages_)
+        if (auto* view = static_cast<TabView*>(widget(*tabs)); view && view->isVisible())
+            return view->strip()->setFocus(Qt::OtherFocusReason);
+}
+
+void FormView::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    for (forms::Control* c : form_.controls())
+        if (c->kind() == forms::Kind::StatusBar)
+            place(*c); // it keeps to the bottom of the window
+}
+
+bool FormView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        bool ctrl = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+        if (!ctrl && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+            // The user moves the focus; Qt's own moves (away from a control
+            // hidden or disabled by the model) are not the user's and raise nothing.
+            tab_key_ = true;
+            focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            tab_key_ = false;
+            return true;
+        }
+    } else if (event->type() == QEvent::FocusIn) {
+        focus_in(static_cast<QWidget*>(watched), static_cast<QFocusEvent*>(event)->reason());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FormView::focus_in(QWidget* w, Qt::FocusReason reason)
+{
+    switch (reason) {
+    case Qt::MouseFocusReason:
+    case Qt::ShortcutFocusReason:
+        break;
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+        if (tab_key_)
+            break;
+        return;
+    default:
+        // The window activated again, a popup closed, the view followed the
+        // model, a page came up: the focus stays where the model has it.
+        return;
+    }
+    auto it = controls_.find(w);
+    if (it == controls_.end())
+        return;
+    forms::Control* c = it->second;
+    // The tab control holds the focus itself: the control left loses it.
+    form_.set_focus(c->kind() == forms::Kind::TabControl ? nullptr : c);
+}
+
+} // namespace view

@@ -1,0 +1,96 @@
+// The real window of a form: a QWidget that mirrors any forms::Form.
+//
+// Every control of the form becomes a widget at its place (twips / 15 pixels)
+// inside its container. The widgets show what the model holds and nothing
+// else: a user's action goes to the model through the control's user-action
+// methods (typing runs KeyPress, the insertion, then Change), and the model
+// tells the view what changed through forms::Observer. Updates from the model
+// never travel back to it.
+//
+// Controls on the tab control are placed relative to the tab control's top-left
+// corner, its strip of tabs included; each tab's page starts under the strip.
+#pragma once
+
+#include "forms.h"
+
+#include <QMessageBox>
+#include <QWidget>
+
+#include <map>
+
+class QStackedWidget;
+class QTimer;
+
+namespace view {
+
+constexpr int kTwipsPerPixel = 15;
+int pixels(int twips);
+
+// The form's colour (0xBBGGRR or a system-colour reference) in the palette's terms.
+QColor colour(forms::Colour colour, const QPalette& palette);
+// The nearest installed face of the form's font, at its point size.
+QFont font(const forms::Font& font);
+
+// The strip of tabs of a tab control: rows of tabs over the pages, each of the
+// tab control's TabHeight. Clicking a tab selects it in the model.
+class TabStrip : public QWidget {
+    Q_OBJECT
+public:
+    explicit TabStrip(forms::TabControl& tabs, QWidget* parent);
+    QRect tab_rect(int tab) const;
+    int rows() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+
+private:
+    forms::TabControl& tabs_;
+};
+
+// Modal message boxes: the prompt with an OK button under the given title.
+class MessageBoxes : public forms::MessageService {
+public:
+    explicit MessageBoxes(QWidget* parent) : parent_(parent) {}
+    std::int16_t show(const std::string& prompt, int buttons, const std::string& title) override;
+
+private:
+    QWidget* parent_;
+};
+
+class FormView : public QWidget, private forms::Observer {
+public:
+    // Builds the window for `form` (which must outlive it), becomes its observer
+    // and shows its messages in modal boxes.
+    explicit FormView(forms::Form& form, QWidget* parent = nullptr);
+    ~FormView() override;
+
+    forms::Form& form() const { return form_; }
+    QWidget* widget(const forms::Control& control) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    void control_changed(forms::Control& control) override;
+    void form_changed(forms::Form& form) override;
+
+    QWidget* create(forms::Control& control);
+    QWidget* container_widget(const forms::Control& control) const;
+    void place(forms::Control& control);
+    void sync(forms::Control& control);
+    void focus_in(QWidget* widget, Qt::FocusReason reason);
+
+    forms::Form& form_;
+    MessageBoxes messages_;
+    std::map<const forms::Control*, QWidget*> widgets_;
+    std::map<const QObject*, forms::Control*> controls_;
+    std::map<const forms::TabControl*, QStackedWidget*> pages_;
+    std::map<const forms::Control*, QTimer*> timers_; // a QTimer per timer of the form
+    bool tab_key_ = false; // the user pressed Tab: the next focus move is theirs
+};
+
+} // namespace view

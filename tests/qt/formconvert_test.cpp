@@ -1,0 +1,144 @@
+// The converter's own window, typed into through its widgets.
+#include "formconvert.h"
+#include "formview.h"
+#include "system.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Recorder : forms::MessageService {
+    std::vector<std::string> prompts;
+    std::int16_t show(const std::string& prompt, int, const std::string&) override
+    {
+        prompts.push_back(prompt);
+        return 1;
+    }
+};
+
+// The window as the program opens it, under a locale with the given separator.
+struct Converter {
+    explicit Converter(const char* separator)
+    {
+        sys::override_decimal_separator(separator);
+        sys::init_runtime_locale();
+        form = std::make_unique<Formconvert>();
+        window = std::make_unique<view::FormView>(*form);
+        form->set_message_service(&messages);
+        form->load();
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    ~Converter()
+    {
+        window.reset();
+        sys::override_decimal_separator(std::nullopt);
+        sys::init_runtime_locale();
+    }
+
+    template <class W = QLineEdit>
+    W* w(const char* name)
+    {
+        W* found = window->findChild<W*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    // The user shows a tab by clicking it.
+    void show_tab(int tab)
+    {
+        auto* strip = window->findChild<view::TabStrip*>();
+        QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tab_rect(tab).center());
+    }
+
+    // The user opens a list and chooses an item with the keyboard.
+    void choose(const char* list, int index)
+    {
+        auto* combo = w<QComboBox>(list);
+        QTest::mouseClick(combo, Qt::LeftButton);
+        combo->view()->setCurrentIndex(combo->model()->index(index, 0));
+        QTest::keyClick(combo->view(), Qt::Key_Return);
+    }
+
+    // The user clicks into a box, selects its text and types over it.
+    QLineEdit* type_over(const char* box, const char* keys)
+    {
+        QLineEdit* edit = w(box);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, keys);
+        return edit;
+    }
+
+    std::unique_ptr<Formconvert> form;
+    std::unique_ptr<view::FormView> window;
+    Recorder messages;
+};
+
+TEST(Converter, OpensOnTabThreeWithEveryListSelected)
+{
+    Converter c(".");
+    EXPECT_EQ(c.window->windowTitle(), "Mesurane de données physiques");
+    EXPECT_EQ(c.window->size(), QSize(706, 621));
+    EXPECT_EQ(c.form->SSTab1.Tab.get(), 3);
+    EXPECT_TRUE(c.w<QWidget>("Frame38")->isVisible());
+    for (QComboBox* list : c.window->findChildren<QComboBox*>())
+        EXPECT_GE(list->currentIndex(), 0) << list->objectName().toStdString();
+    EXPECT_TRUE(c.messages.prompts.empty());
+}
+
+TEST(Converter, TypedSeparatorIsTheLocalesInBothLocales)
+{
+    struct Case {
+        const char* separator;
+        const char* keys;
+        const char* shown;
+        const char* result; // 1.5 mile in kilometres
+    };
+    for (const Case& t : {Case{".", "1,5", "1.5", "2.4135"}, Case{",", "1.5", "1,5", "2,4135"}}) {
+        SCOPED_TRACE(t.separator);
+        Converter c(t.separator);
+        c.show_tab(0);
+        c.choose("Combo_donné_longueur", 14);     // mile
+        c.choose("Combo_resultat_longueur", 11);  // kilomètres
+        QLineEdit* box = c.type_over("Textdon_longueur", t.keys);
+        EXPECT_EQ(box->text(), t.shown);
+        EXPECT_EQ(c.form->Textdon_longueur.Text.get(), t.shown);
+        EXPECT_EQ(c.w("Textresult_longueur")->text(), t.result);
+        EXPECT_TRUE(c.messages.prompts.empty());
+    }
+}
+
+TEST(Converter, EmptiedBoxShowsItsMessageAndZero)
+{
+    Converter c(".");
+    c.show_tab(0);
+    QLineEdit* box = c.type_over("Textdon_longueur", "12");
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(c.messages.prompts, std::vector<std::string>{"Longueur saisie non valide"});
+    EXPECT_EQ(box->text(), "0");
+    EXPECT_EQ(c.form->Textdon_longueur.Text.get(), "0");
+    EXPECT_EQ(c.w("Textresult_longueur")->text(), "0");
+}
+
+// Pictures of the opening tab and of the built tabs, for a person to look at.
+TEST(Converter, Screenshots)
+{
+    Converter c(",");
+    for (int tab : {3, 0, 1, 2}) {
+        c.show_tab(tab);
+        QImage shot = c.window->grab().toImage();
+        EXPECT_EQ(shot.size(), QSize(706, 621));
+        EXPECT_TRUE(shot.save(QString(SCREENSHOT_DIR "/window-tab%1.png").arg(tab)));
+    }
+}
+
+} // namespace

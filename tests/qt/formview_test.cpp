@@ -1,0 +1,332 @@
+// The window mirrors its form and sends every user action through the model.
+#include "formview.h"
+#include "sample_form.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records the prompts instead of blocking on a message box.
+struct Recorder : forms::MessageService {
+    std::vector<std::string> prompts;
+    std::int16_t show(const std::string& prompt, int, const std::string&) override
+    {
+        prompts.push_back(prompt);
+        return 1;
+    }
+};
+
+class Window : public ::testing::Test {
+protected:
+    Window() : view(form)
+    {
+        form.set_message_service(&messages);
+        form.load();
+        view.show();
+        view.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&view));
+        form.log.clear();
+    }
+
+    template <class W = QLineEdit>
+    W* w(const char* name)
+    {
+        W* found = view.findChild<W*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    // Clicks a text box (which takes the focus) and puts the caret at the end.
+    QLineEdit* enter(const char* name)
+    {
+        QLineEdit* box = w(name);
+        QTest::mouseClick(box, Qt::LeftButton);
+        box->end(false);
+        return box;
+    }
+
+    SampleForm form;
+    view::FormView view;
+    Recorder messages;
+};
+
+std::vector<std::string> logged(std::initializer_list<const char*> lines)
+{
+    return {lines.begin(), lines.end()};
+}
+
+TEST_F(Window, TypedKeysRunKeyPressThenInsertThenChange)
+{
+    QLineEdit* box = enter("Input");
+    box->selectAll();
+    form.log.clear();
+    QTest::keyClicks(box, "1,5");
+    EXPECT_EQ(form.Input.Text.get(), "1.5");
+    EXPECT_EQ(box->text(), "1.5");
+    EXPECT_EQ(box->cursorPosition(), 3);
+    EXPECT_EQ(w("Result")->text(), "1.5"); // the model's write shows in the other box
+    EXPECT_EQ(form.log, logged({"Input.KeyPress 49", "Input.Change 1", "Result.Change", "Input.KeyPress 44",
+                                "Input.Change 1.", "Result.Change", "Input.KeyPress 53", "Input.Change 1.5",
+                                "Result.Change"}));
+    // A character typed over a selection replaces it, with one Change.
+    box->setSelection(0, 2);
+    form.log.clear();
+    QTest::keyClicks(box, "2");
+    EXPECT_EQ(box->text(), "25");
+    EXPECT_EQ(form.log, logged({"Input.KeyPress 50", "Input.Change 25", "Result.Change"}));
+    // Accented and other non-ASCII characters reach the model as typed.
+    QKeyEvent accent(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, "é");
+    QApplication::sendEvent(box, &accent);
+    EXPECT_EQ(form.Input.Text.get(), "2é5");
+}
+
+TEST_F(Window, BackspaceDeleteAndEmptyingGoThroughTheModel)
+{
+    QLineEdit* box = enter("Input");
+    form.Input.Text = "1234";
+    box->setCursorPosition(2);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(form.Input.Text.get(), "134");
+    EXPECT_EQ(box->cursorPosition(), 1);
+    QTest::keyClick(box, Qt::Key_Delete);
+    EXPECT_EQ(box->text(), "14");
+    box->selectAll();
+    form.log.clear();
+    QTest::keyClick(box, Qt::Key_Delete);
+    // The emptied box shows its message once and is reset to "0" by its handler.
+    EXPECT_EQ(messages.prompts, std::vector<std::string>{"valeur non valide"});
+    EXPECT_EQ(form.Input.Text.get(), "0");
+    EXPECT_EQ(box->text(), "0");
+    EXPECT_EQ(form.log, logged({"Input.Change ", "Input.Change 0", "Result.Change"}));
+}
+
+TEST_F(Window, PasteAndCutReplaceTheSelectionWithOneChange)
+{
+    QLineEdit* box = enter("Input");
+    form.Input.Text = "123";
+    box->setSelection(1, 1);
+    QApplication::clipboard()->setText("4,5\nsuite");
+    form.log.clear();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    // Pasted text skips the key filter; a one-line box takes the first line only.
+    EXPECT_EQ(form.Input.Text.get(), "14,53");
+    EXPECT_EQ(box->cursorPosition(), 4);
+    EXPECT_EQ(form.log, logged({"Input.Change 14,53", "Result.Change"}));
+
+    box->setSelection(0, 3);
+    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "14,");
+    EXPECT_EQ(form.Input.Text.get(), "53");
+    // Undo would bring back a text the model never held: the box has none.
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), "53");
+    // The context menu's paste goes the same way.
+    QApplication::clipboard()->setText("9");
+    box->setCursorPosition(2);
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* paste = menu->findChild<QAction*>("edit-paste");
+        ASSERT_NE(paste, nullptr);
+        paste->trigger();
+        menu->close();
+    });
+    QContextMenuEvent menu_request(QContextMenuEvent::Keyboard, box->rect().center(),
+                                   box->mapToGlobal(box->rect().center()));
+    QApplication::sendEvent(box, &menu_request);
+    EXPECT_EQ(form.Input.Text.get(), "539");
+    // Edits the line edit makes on its own (the X11 middle-click paste inserts
+    // this way) are taken back to the model's text.
+    box->insert("x");
+    EXPECT_EQ(box->text(), "539");
+    EXPECT_EQ(form.Input.Text.get(), "539");
+}
+
+TEST_F(Window, LockedBoxTakesTheFocusButNotTyping)
+{
+    QLineEdit* box = enter("Result");
+    EXPECT_EQ(form.focused(), &form.Result);
+    EXPECT_TRUE(box->isReadOnly());
+    form.log.clear();
+    QTest::keyClicks(box, "7");
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QApplication::clipboard()->setText("8");
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form.Result.Text.get(), "0");
+    EXPECT_EQ(box->text(), "0");
+    EXPECT_TRUE(form.log.empty());
+}
+
+TEST_F(Window, ModelWritesShowWithoutFeedingBack)
+{
+    form.Input.Text = "42";
+    EXPECT_EQ(w("Input")->text(), "42");
+    form.Units.ListIndex = 2;
+    EXPECT_EQ(w<QComboBox>("Units")->currentIndex(), 2);
+    form.Check.Value = 1;
+    EXPECT_TRUE(w<QCheckBox>("Check")->isChecked());
+    form.OptB.Value = true;
+    EXPECT_TRUE(w<QRadioButton>("OptB")->isChecked());
+    EXPECT_FALSE(w<QRadioButton>("OptA")->isChecked());
+    // Each write ran its handler once: nothing came back from the widgets.
+    EXPECT_EQ(form.log, logged({"Input.Change 42", "Result.Change", "Units.Click 2", "Check.Click 1", "OptB.Click"}));
+
+    form.Note.Caption = "a < b";
+    EXPECT_EQ(w<QLabel>("Note")->text(), "a < b");
+    EXPECT_EQ(w<QLabel>("Note")->textFormat(), Qt::PlainText);
+    form.Check.Visible = false;
+    EXPECT_FALSE(w<QCheckBox>("Check")->isVisible());
+    form.Units.Enabled = false;
+    EXPECT_FALSE(w<QComboBox>("Units")->isEnabled());
+    form.Input.BackColor = 0x0000FF; // 0xBBGGRR: red
+    EXPECT_EQ(w("Input")->palette().color(QPalette::Base), QColor(255, 0, 0));
+    form.Caption = "Nouveau titre";
+    EXPECT_EQ(view.windowTitle(), "Nouveau titre");
+}
+
+TEST_F(Window, UserChoicesGoThroughTheModel)
+{
+    auto* units = w<QComboBox>("Units");
+    form.Units.ListIndex = 0;
+    QTest::mouseClick(units, Qt::LeftButton); // the list takes the focus (and opens)
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    form.log.clear();
+    QTest::keyClick(units, Qt::Key_Down);
+    EXPECT_EQ(form.Units.ListIndex.get(), 1);
+    EXPECT_EQ(form.log, logged({"Units.Click 1"}));
+
+    form.log.clear();
+    QTest::mouseClick(w<QCheckBox>("Check"), Qt::LeftButton);
+    EXPECT_EQ(form.Check.Value.get(), 1);
+    EXPECT_EQ(form.log, logged({"Check.GotFocus", "Check.Click 1"}));
+
+    QTest::mouseClick(w<QRadioButton>("OptB"), Qt::LeftButton);
+    EXPECT_TRUE(form.OptB.Value.get());
+    EXPECT_FALSE(form.OptA.Value.get());
+    EXPECT_FALSE(w<QRadioButton>("OptA")->isChecked());
+
+    QTest::mouseClick(w<QPushButton>("Go"), Qt::LeftButton);
+    EXPECT_EQ(w<QLabel>("Note")->text(), "calculé");
+}
+
+TEST_F(Window, FocusMovesRaiseLostFocusThenGotFocus)
+{
+    enter("Input");
+    enter("Other");
+    EXPECT_EQ(form.log, logged({"Input.GotFocus", "Input.LostFocus", "Other.GotFocus"}));
+    // Tab moves the focus as a click does.
+    form.log.clear();
+    QTest::keyClick(w("Other"), Qt::Key_Backtab);
+    EXPECT_EQ(form.focused(), &form.Result);
+    EXPECT_EQ(form.log, logged({"Other.LostFocus", "Result.GotFocus"}));
+    // The model moves the focus: the widget follows, nothing runs twice.
+    form.log.clear();
+    form.Input.SetFocus();
+    EXPECT_EQ(QApplication::focusWidget(), w("Input"));
+    EXPECT_EQ(form.log, logged({"Input.GotFocus"}));
+    // Hiding the focused box moves Qt's focus on, not the model's.
+    form.log.clear();
+    form.Input.Visible = false;
+    EXPECT_EQ(form.focused(), &form.Input);
+    EXPECT_TRUE(form.log.empty());
+}
+
+TEST_F(Window, TabStripShowsTwelveTabsInTwoRowsAndSwitchesThroughTheModel)
+{
+    auto* strip = view.findChild<view::TabStrip*>();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->rows(), 2);
+    EXPECT_EQ(strip->tab_rect(0).height(), 59); // 882 twips
+    EXPECT_EQ(strip->tab_rect(6).top(), strip->tab_rect(0).bottom() + 1);
+    EXPECT_EQ(strip->tab_rect(5).right(), strip->width() - 1);
+    auto* pages = view.findChild<QStackedWidget*>();
+    EXPECT_EQ(pages->currentIndex(), 3);
+    EXPECT_TRUE(w<QGroupBox>("Page3")->isVisible());
+    EXPECT_EQ(w<QGroupBox>("Page3")->title(), "Masse et Accélérations");
+
+    enter("Input");
+    form.log.clear();
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tab_rect(7).center());
+    EXPECT_EQ(form.Tabs.Tab.get(), 7);
+    EXPECT_EQ(pages->currentIndex(), 7);
+    EXPECT_FALSE(w("Input")->isVisible());
+    // The tab control takes the focus from the box; no control gets it.
+    EXPECT_EQ(form.focused(), nullptr);
+    EXPECT_EQ(form.log, logged({"Input.LostFocus"}));
+    QTest::keyClick(strip, Qt::Key_Left);
+    EXPECT_EQ(form.Tabs.Tab.get(), 6);
+    form.Tabs.Tab = 0;
+    EXPECT_TRUE(w("Elsewhere")->isVisible());
+}
+
+TEST_F(Window, PlacesControlsAtTheirTwipsInTheirContainers)
+{
+    EXPECT_EQ(view.size(), QSize(706, 621));
+    QLineEdit* input = w("Input");
+    EXPECT_EQ(input->parentWidget(), w<QGroupBox>("Page3"));
+    EXPECT_EQ(input->geometry(), QRect(16, 32, 160, 27));
+    // On a tab, positions count from the tab control's corner, strip included.
+    EXPECT_EQ(w<QGroupBox>("Page3")->mapTo(&view, QPoint(0, 0)), QPoint(8, 126));
+    QWidget* status = view.findChild<QWidget*>("Status");
+    EXPECT_EQ(status->geometry(), QRect(0, 621 - 28, 706, 28));
+    EXPECT_EQ(w<QLabel>("Picture")->size(), QSize(40, 40));
+    EXPECT_FALSE(w<QLabel>("Picture")->pixmap().isNull());
+    EXPECT_FALSE(view.windowIcon().isNull());
+    EXPECT_EQ(w<QGroupBox>("Page3")->font().bold(), true);
+    // MS Sans Serif and Book Antiqua come out in installed look-alikes.
+    EXPECT_EQ(QFontInfo(status->font()).family(), "Liberation Serif");
+    EXPECT_EQ(QFontInfo(input->font()).family(), "Liberation Sans");
+    EXPECT_DOUBLE_EQ(input->font().pointSizeF(), 12);
+}
+
+TEST_F(Window, TimersTickTheModel)
+{
+    auto* timer = view.findChild<QTimer*>("Timer1");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 1000);
+    EXPECT_TRUE(timer->isActive());
+    form.Timer1.Interval = 1;
+    form.Timer1.Enabled = true; // tells the view
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.ticks > 0; }, 5000));
+}
+
+TEST(MessageBoxes, ShowsAModalBoxWithTheTitleAndOkOnly)
+{
+    SampleForm form;
+    view::FormView view(form);
+    view.show();
+    QString title, text;
+    int buttons = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        buttons = static_cast<int>(box->buttons().size());
+        box->grab().save(SCREENSHOT_DIR "/message-box.png");
+        box->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(form.MsgBox("force non valide"), 1);
+    EXPECT_EQ(title, "Essai");
+    EXPECT_EQ(text, "force non valide");
+    EXPECT_EQ(buttons, 1);
+}
+
+} // namespace
