@@ -2,10 +2,8 @@
 // its view and its widgets, the load, and a full paint of the window.
 #include "formview.h"
 #include "sample_form.h"
-#ifdef WITH_FORMCONVERT
 #include "formconvert.h"
 #include "system.h"
-#endif
 
 #include <QApplication>
 
@@ -27,9 +25,7 @@ void first_paint(benchmark::State& state)
 }
 
 BENCHMARK_TEMPLATE(first_paint, SampleForm)->Unit(benchmark::kMillisecond);
-#ifdef WITH_FORMCONVERT
 BENCHMARK_TEMPLATE(first_paint, Formconvert)->Unit(benchmark::kMillisecond);
-#endif
 
 } // namespace
 
@@ -38,9 +34,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-#ifdef WITH_FORMCONVERT
     sys::init_runtime_locale();
-#endif
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
