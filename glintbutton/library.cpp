@@ -81,25 +81,4 @@ const uc::Library kLibrary{kTypeLib, kClasses};
 
 } // namespace glint
 
-extern "C" {
-
-com::HRESULT DllRegisterServer()
-{
-    return uc::register_server(glint::kLibrary);
-}
-
-com::HRESULT DllUnregisterServer()
-{
-    return uc::unregister_server(glint::kLibrary);
-}
-
-com::HRESULT DllGetClassObject(const com::Guid& clsid, const com::Guid& iid, void** out)
-{
-    return uc::get_class_object(glint::kLibrary, clsid, iid, out);
-}
-
-com::HRESULT DllCanUnloadNow()
-{
-    return uc::can_unload_now();
-}
-}
+USERCONTROL_EXPORTS(glint::kLibrary)

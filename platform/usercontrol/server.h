@@ -37,3 +37,16 @@ com::HRESULT can_unload_now();
 reg::Entries registry_entries(const Library& library, const std::string& path);
 
 } // namespace uc
+
+// Defines a control library's four exports over its `uc::Library`; used once in
+// each library, at namespace scope.
+#define USERCONTROL_EXPORTS(library)                                                              \
+    extern "C" {                                                                                  \
+    com::HRESULT DllRegisterServer() { return uc::register_server(library); }                     \
+    com::HRESULT DllUnregisterServer() { return uc::unregister_server(library); }                 \
+    com::HRESULT DllGetClassObject(const com::Guid& clsid, const com::Guid& iid, void** out)      \
+    {                                                                                             \
+        return uc::get_class_object(library, clsid, iid, out);                                    \
+    }                                                                                             \
+    com::HRESULT DllCanUnloadNow() { return uc::can_unload_now(); }                               \
+    }

@@ -125,13 +125,4 @@ const uc::Library kLibrary{kTypeLib, kClasses};
 
 } // namespace probe
 
-extern "C" {
-
-com::HRESULT DllRegisterServer() { return uc::register_server(probe::kLibrary); }
-com::HRESULT DllUnregisterServer() { return uc::unregister_server(probe::kLibrary); }
-com::HRESULT DllGetClassObject(const com::Guid& clsid, const com::Guid& iid, void** out)
-{
-    return uc::get_class_object(probe::kLibrary, clsid, iid, out);
-}
-com::HRESULT DllCanUnloadNow() { return uc::can_unload_now(); }
-}
+USERCONTROL_EXPORTS(probe::kLibrary)

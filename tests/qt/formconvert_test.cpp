@@ -11,16 +11,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include "recorder.h"
 
-struct Recorder : forms::MessageService {
-    std::vector<std::string> prompts;
-    std::int16_t show(const std::string& prompt, int, const std::string&) override
-    {
-        prompts.push_back(prompt);
-        return 1;
-    }
-};
+namespace {
 
 // The window as the program opens it, under a locale with the given separator.
 struct Converter {

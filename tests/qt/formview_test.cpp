@@ -20,17 +20,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include "recorder.h"
 
-// Records the prompts instead of blocking on a message box.
-struct Recorder : forms::MessageService {
-    std::vector<std::string> prompts;
-    std::int16_t show(const std::string& prompt, int, const std::string&) override
-    {
-        prompts.push_back(prompt);
-        return 1;
-    }
-};
+namespace {
 
 class Window : public ::testing::Test {
 protected:
