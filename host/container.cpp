@@ -358,8 +358,9 @@ void Control::focus()
 {
     if (focused_)
         return;
-    focused_ = true;
-    check(live().OnFocus(true), "focus");
+    com::HRESULT taken = live().OnFocus(true);
+    check(taken, "focus");
+    focused_ = taken == com::S_OK; // a disabled control does not take the focus
 }
 
 void Control::blur()

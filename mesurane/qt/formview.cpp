@@ -155,6 +155,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override
     {
+        // Escape and Ctrl+letter reach KeyPress as their control codes, insert
+        // nothing, and then do what the key does in a box (paste, cut, ...).
+        if (int code = control_code(e))
+            act([this, code] { box_.type(std::string(1, static_cast<char>(code))); });
         if (e->matches(QKeySequence::Paste))
             return paste_text(QApplication::clipboard()->text());
         if (e->matches(QKeySequence::Cut))
@@ -200,6 +204,17 @@ protected:
     }
 
 private:
+    static int control_code(const QKeyEvent* e)
+    {
+        if (e->key() == Qt::Key_Escape)
+            return 27;
+        Qt::KeyboardModifiers m = e->modifiers();
+        bool ctrl_only = (m & Qt::ControlModifier) && !(m & (Qt::AltModifier | Qt::MetaModifier));
+        if (ctrl_only && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
+            return e->key() - Qt::Key_A + 1;
+        return 0;
+    }
+
     static bool typed(const QKeyEvent* e)
     {
         Qt::KeyboardModifiers m = e->modifiers();

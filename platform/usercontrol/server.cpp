@@ -1,11 +1,14 @@
 #include "server.h"
 
+#include <utility>
+
 #include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <dlfcn.h>
 #include <filesystem>
 #include <new>
+#include <utility>
 
 #include "runtime.h"
 
@@ -140,7 +143,7 @@ public:
     {
         if (!std::isfinite(width) || !std::isfinite(height) || width < 0 || height < 0)
             return com::E_INVALIDARG;
-        return call([&] { control_->set_extent(width, height); });
+        return call([&] { control_->set_extent(width, height, !std::exchange(sized_, true)); });
     }
     com::HRESULT GetExtent(float* width, float* height) override
     {
@@ -152,43 +155,45 @@ public:
     }
     com::HRESULT OnFocus(bool got) override
     {
+        if (got && !control_->Enabled())
+            return com::S_FALSE;
         return call([&] { got ? control_->UserControl_GotFocus() : control_->UserControl_LostFocus(); });
     }
     com::HRESULT OnMouseDown(std::int16_t button, std::int16_t shift, float x, float y) override
     {
-        return call([&] { control_->UserControl_MouseDown(button, shift, x, y); });
+        return input([&] { control_->UserControl_MouseDown(button, shift, x, y); });
     }
     com::HRESULT OnMouseMove(std::int16_t button, std::int16_t shift, float x, float y) override
     {
-        return call([&] { control_->route_mouse_move(button, shift, x, y); });
+        return input([&] { control_->route_mouse_move(button, shift, x, y); });
     }
     com::HRESULT OnMouseUp(std::int16_t button, std::int16_t shift, float x, float y) override
     {
-        return call([&] { control_->UserControl_MouseUp(button, shift, x, y); });
+        return input([&] { control_->UserControl_MouseUp(button, shift, x, y); });
     }
     com::HRESULT OnClick() override
     {
-        return call([&] { control_->UserControl_Click(); });
+        return input([&] { control_->UserControl_Click(); });
     }
     com::HRESULT OnDblClick() override
     {
-        return call([&] { control_->UserControl_DblClick(); });
+        return input([&] { control_->UserControl_DblClick(); });
     }
     com::HRESULT OnKeyDown(std::int16_t key_code, std::int16_t shift) override
     {
-        return call([&] { control_->UserControl_KeyDown(key_code, shift); });
+        return input([&] { control_->UserControl_KeyDown(key_code, shift); });
     }
     com::HRESULT OnKeyUp(std::int16_t key_code, std::int16_t shift) override
     {
-        return call([&] { control_->UserControl_KeyUp(key_code, shift); });
+        return input([&] { control_->UserControl_KeyUp(key_code, shift); });
     }
     com::HRESULT OnKeyPress(std::int16_t key_ascii) override
     {
-        return call([&] { control_->UserControl_KeyPress(key_ascii); });
+        return input([&] { control_->UserControl_KeyPress(key_ascii); });
     }
     com::HRESULT OnAccessKey(std::int16_t key_ascii) override
     {
-        return call([&] { control_->UserControl_AccessKeyPress(key_ascii); });
+        return input([&] { control_->UserControl_AccessKeyPress(key_ascii); });
     }
     com::HRESULT GetAccessKeys(std::string* out) override
     {
@@ -229,10 +234,20 @@ private:
         return hr;
     }
 
+    // Mouse and keyboard input: a disabled control receives none.
+    template <class Body>
+    com::HRESULT input(Body&& body)
+    {
+        if (!control_->Enabled())
+            return com::S_FALSE;
+        return call(std::forward<Body>(body));
+    }
+
     const Library& library_;
     std::unique_ptr<UserControl> control_;
     com::ISite* site_ = nullptr;
     bool initialised_ = false;
+    bool sized_ = false;
 };
 
 class ClassFactory final : public com::IClassFactory, private Counted {

@@ -174,9 +174,9 @@ void UserControl::Height(float height)
     set_extent(width_, height);
 }
 
-void UserControl::set_extent(float width, float height)
+void UserControl::set_extent(float width, float height, bool sited)
 {
-    if (width == width_ && height == height_)
+    if (!sited && width == width_ && height == height_)
         return;
     width_ = width;
     height_ = height;

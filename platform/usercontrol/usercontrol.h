@@ -157,7 +157,9 @@ public:
     float Height() const { return height_; }
     void Width(float width);
     void Height(float height);
-    void set_extent(float width, float height); // the host: one Resize for both
+    // The host: one Resize for both; `sited` also when the size stays (the
+    // host's first sizing of a new or restored instance).
+    void set_extent(float width, float height, bool sited = false);
 
     bool Enabled() const { return enabled_; }
     void Enabled(bool enabled) { enabled_ = enabled; }

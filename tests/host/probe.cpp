@@ -13,7 +13,8 @@ using Kind = TypeMember::Kind;
 using Type = com::Variant::Type;
 
 enum Dispid : std::int32_t {
-    kKeys = 1, // property: the access keys
+    kKeys = 1,    // property: the access keys
+    kEnabled = 2, // property: the control's Enabled
     kGotFocus = 1,
     kLostFocus,
     kClick,
@@ -25,12 +26,14 @@ enum Dispid : std::int32_t {
     kKeyUp,
     kKeyPress,
     kAccessKeyPress,
+    kResize,
 };
 
 class Probe final : public uc::UserControl {
 public:
     Probe() : UserControl({}, 150, 150) {}
 
+    void UserControl_Resize() override { RaiseEvent(kResize); }
     void UserControl_GotFocus() override { RaiseEvent(kGotFocus); }
     void UserControl_LostFocus() override { RaiseEvent(kLostFocus); }
     void UserControl_Click() override { RaiseEvent(kClick); }
@@ -56,14 +59,21 @@ public:
     {
         if (dispid == kKeys)
             return AccessKeys();
+        if (dispid == kEnabled)
+            return Enabled();
         return UserControl::get_property(dispid);
     }
     void put_property(std::int32_t dispid, const com::Variant& value) override
     {
-        if (dispid != kKeys)
-            return UserControl::put_property(dispid, value);
-        AccessKeys(value.to_text());
-        PropertyChanged("Keys");
+        if (dispid == kKeys) {
+            AccessKeys(value.to_text());
+            PropertyChanged("Keys");
+        } else if (dispid == kEnabled) {
+            Enabled(value.to_bool());
+            PropertyChanged("Enabled");
+        } else {
+            UserControl::put_property(dispid, value);
+        }
     }
 };
 
@@ -94,6 +104,8 @@ const com::TypeLib kTypeLib{
          {
              {"Keys", Kind::PropertyGet, kKeys, Type::Text, "", {}, ""},
              {"Keys", Kind::PropertyPut, kKeys, Type::Text, "", {}, ""},
+             {"Enabled", Kind::PropertyGet, kEnabled, Type::Boolean, "", {}, ""},
+             {"Enabled", Kind::PropertyPut, kEnabled, Type::Boolean, "", {}, ""},
          }},
         {"__Probe",
          {0x0B0E0003, 0x1111, 0x4222, {0x83, 0x33, 0, 0, 0, 0, 0, 0x01}},
@@ -110,6 +122,7 @@ const com::TypeLib kTypeLib{
              event("KeyUp", kKeyUp, kKey),
              event("KeyPress", kKeyPress, {{"KeyAscii", Type::Integer, true}}),
              event("AccessKeyPress", kAccessKeyPress, {{"KeyAscii", Type::Integer, true}}),
+             event("Resize", kResize),
          }},
     },
     {},

@@ -5,6 +5,7 @@ register
 create {0B0E0001-1111-4222-8333-000000000001}
 size 300 150
 expect events
+  Resize
 end
 
 # A click gives the focus first (once), then presses and releases.

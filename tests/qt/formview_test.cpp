@@ -116,10 +116,15 @@ TEST_F(Window, PasteAndCutReplaceTheSelectionWithOneChange)
     QApplication::clipboard()->setText("4,5\nsuite");
     form.log.clear();
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    // Pasted text skips the key filter; a one-line box takes the first line only.
+    // Ctrl+V reaches the key filter as code 22; the pasted text skips it; a
+    // one-line box takes the first line only.
     EXPECT_EQ(form.Input.Text.get(), "14,53");
     EXPECT_EQ(box->cursorPosition(), 4);
-    EXPECT_EQ(form.log, logged({"Input.Change 14,53", "Result.Change"}));
+    EXPECT_EQ(form.log, logged({"Input.KeyPress 22", "Input.Change 14,53", "Result.Change"}));
+    form.log.clear();
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(form.log, logged({"Input.KeyPress 27"}));
+    EXPECT_EQ(form.Input.Text.get(), "14,53");
 
     box->setSelection(0, 3);
     QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
