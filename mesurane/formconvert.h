@@ -210,6 +210,20 @@ private:
     // A modal message with an OK button only and the program's title.
     void message(std::string_view prompt);
 
+    // The first steps of every unit list's handler: index_liste := the list's
+    // ListIndex, then the coefficient := value(row) of that row of the table;
+    // an index outside the table leaves the coefficient as it is.
+    template <class Table, class Coefficient, class Value>
+    void select_unit(const forms::ComboBox& list, const Table& table, Coefficient& coefficient, Value value)
+    {
+        index_liste = static_cast<std::int16_t>(list.ListIndex.get());
+        if (index_liste >= 0 && index_liste < static_cast<int>(table.size()))
+            coefficient = std::invoke(value, table[static_cast<std::size_t>(index_liste)]);
+    }
+
+    // The speed converter computes once all four of its coefficients are set.
+    bool coefs_vit_set() const;
+
     void build_window();
     void build_longueurs();
     void build_temps();

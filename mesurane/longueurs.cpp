@@ -49,10 +49,9 @@ constexpr Formconvert::Place layout[] = {
 
 // The coefficient of a unit list: metres per unit raised to the list's power
 // (1 lengths, 2 surfaces, 3 volumes), computed at 64-bit and stored at 32-bit.
-void select_coefficient(rt::Single& coefficient, int index, int power)
+auto metres_to_the(int power)
 {
-    if (const LengthUnit* unit = row(table_longueurs, index))
-        coefficient = rt::pow(rt::Double(unit->metres), power);
+    return [power](const LengthUnit& unit) { return rt::pow(rt::Double(unit.metres), power); };
 }
 
 } // namespace
@@ -86,48 +85,42 @@ void Formconvert::build_longueurs()
 
 void Formconvert::Combo_donné_longueur_Click()
 {
-    index_liste = static_cast<std::int16_t>(Combo_donné_longueur.ListIndex.get());
-    select_coefficient(coef_longueur_don, index_liste, 1);
+    select_unit(Combo_donné_longueur, table_longueurs, coef_longueur_don, metres_to_the(1));
     if (coef_longueur_don != 0 && coef_longueur_result != 0)
         calclong();
 }
 
 void Formconvert::Combo_resultat_longueur_Click()
 {
-    index_liste = static_cast<std::int16_t>(Combo_resultat_longueur.ListIndex.get());
-    select_coefficient(coef_longueur_result, index_liste, 1);
+    select_unit(Combo_resultat_longueur, table_longueurs, coef_longueur_result, metres_to_the(1));
     if (coef_longueur_don != 0 && coef_longueur_result != 0)
         calclong();
 }
 
 void Formconvert::Combo_don_surf_Click()
 {
-    index_liste = static_cast<std::int16_t>(Combo_don_surf.ListIndex.get());
-    select_coefficient(coef_surf_don, index_liste, 2);
+    select_unit(Combo_don_surf, table_longueurs, coef_surf_don, metres_to_the(2));
     if (coef_surf_don != 0 && coef_surf_result != 0)
         calcsurf();
 }
 
 void Formconvert::Comboresult_surf_Click()
 {
-    index_liste = static_cast<std::int16_t>(Comboresult_surf.ListIndex.get());
-    select_coefficient(coef_surf_result, index_liste, 2);
+    select_unit(Comboresult_surf, table_longueurs, coef_surf_result, metres_to_the(2));
     if (coef_surf_don != 0 && coef_surf_result != 0)
         calcsurf();
 }
 
 void Formconvert::Combo_don_cub_Click()
 {
-    index_liste = static_cast<std::int16_t>(Combo_don_cub.ListIndex.get());
-    select_coefficient(coef_vol_don, index_liste, 3);
+    select_unit(Combo_don_cub, table_longueurs, coef_vol_don, metres_to_the(3));
     if (coef_vol_don != 0 && coef_vol_result != 0)
         calcvol();
 }
 
 void Formconvert::Combo_result_cub_Click()
 {
-    index_liste = static_cast<std::int16_t>(Combo_result_cub.ListIndex.get());
-    select_coefficient(coef_vol_result, index_liste, 3);
+    select_unit(Combo_result_cub, table_longueurs, coef_vol_result, metres_to_the(3));
     if (coef_vol_don != 0 && coef_vol_result != 0)
         calcvol();
 }

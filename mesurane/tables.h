@@ -47,16 +47,6 @@ struct TimeUnit {
 
 extern const std::array<TimeUnit, 10> table_temps;
 
-// The row of `table` at `index`, or null for an index outside the table
-// (a list without a selection), which leaves the caller's coefficient as it is.
-template <class Table>
-const typename Table::value_type* row(const Table& table, int index)
-{
-    if (index < 0 || index >= static_cast<int>(table.size()))
-        return nullptr;
-    return &table[static_cast<std::size_t>(index)];
-}
-
 // The texts of one column of a table, in row order, as a list shows them.
 template <class Table, class Member>
 std::vector<std::string> column(const Table& table, Member member)

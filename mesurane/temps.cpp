@@ -41,12 +41,6 @@ bool en_noeuds(const forms::ComboBox& longueur, const forms::ComboBox& temps)
     return longueur.ListIndex == kMileNautique && temps.ListIndex == kHeures;
 }
 
-// The speed converter computes once all four of its coefficients are set.
-bool all_set(rt::Double a, rt::Double b, rt::Double c, rt::Double d)
-{
-    return a != 0 && b != 0 && c != 0 && d != 0;
-}
-
 } // namespace
 
 void Formconvert::build_temps()
@@ -74,55 +68,43 @@ void Formconvert::build_temps()
 
 void Formconvert::Combo_don_temp_Click()
 {
-    index_liste = static_cast<std::int16_t>(Combo_don_temp.ListIndex.get());
-    if (const TimeUnit* unit = row(table_temps, index_liste))
-        coef_temps_don = unit->secondes;
+    select_unit(Combo_don_temp, table_temps, coef_temps_don, &TimeUnit::secondes);
     if (coef_temps_don != 0 && coef_temps_result != 0)
         calctemp();
 }
 
 void Formconvert::Combo_result_temp_Click()
 {
-    index_liste = static_cast<std::int16_t>(Combo_result_temp.ListIndex.get());
-    if (const TimeUnit* unit = row(table_temps, index_liste))
-        coef_temps_result = unit->secondes;
+    select_unit(Combo_result_temp, table_temps, coef_temps_result, &TimeUnit::secondes);
     if (coef_temps_don != 0 && coef_temps_result != 0)
         calctemp();
 }
 
 void Formconvert::Combo_long_don_vit_Click()
 {
-    index_liste = static_cast<std::int16_t>(Combo_long_don_vit.ListIndex.get());
-    if (const LengthUnit* unit = row(table_longueurs, index_liste))
-        coef_long_vit_don = unit->metres;
-    if (all_set(coef_long_vit_don, coef_long_vit_result, coef_temps_vit_don, coef_temps_vit_result))
+    select_unit(Combo_long_don_vit, table_longueurs, coef_long_vit_don, &LengthUnit::metres);
+    if (coefs_vit_set())
         calcvit();
 }
 
 void Formconvert::Combo_long_result_vit_Click()
 {
-    index_liste = static_cast<std::int16_t>(Combo_long_result_vit.ListIndex.get());
-    if (const LengthUnit* unit = row(table_longueurs, index_liste))
-        coef_long_vit_result = unit->metres;
-    if (all_set(coef_long_vit_don, coef_long_vit_result, coef_temps_vit_don, coef_temps_vit_result))
+    select_unit(Combo_long_result_vit, table_longueurs, coef_long_vit_result, &LengthUnit::metres);
+    if (coefs_vit_set())
         calcvit();
 }
 
 void Formconvert::Combo_temp_don_vit_Click()
 {
-    index_liste = static_cast<std::int16_t>(Combo_temp_don_vit.ListIndex.get());
-    if (const TimeUnit* unit = row(table_temps, index_liste))
-        coef_temps_vit_don = unit->secondes;
-    if (all_set(coef_long_vit_don, coef_long_vit_result, coef_temps_vit_don, coef_temps_vit_result))
+    select_unit(Combo_temp_don_vit, table_temps, coef_temps_vit_don, &TimeUnit::secondes);
+    if (coefs_vit_set())
         calcvit();
 }
 
 void Formconvert::Combo_temp_result_vit_Click()
 {
-    index_liste = static_cast<std::int16_t>(Combo_temp_result_vit.ListIndex.get());
-    if (const TimeUnit* unit = row(table_temps, index_liste))
-        coef_temps_vit_result = unit->secondes;
-    if (all_set(coef_long_vit_don, coef_long_vit_result, coef_temps_vit_don, coef_temps_vit_result))
+    select_unit(Combo_temp_result_vit, table_temps, coef_temps_vit_result, &TimeUnit::secondes);
+    if (coefs_vit_set())
         calcvit();
 }
 
@@ -146,10 +128,16 @@ void Formconvert::Text_don_vit_Change()
         .message = "vitesse non valide",
         .compute =
             [this] {
-                if (all_set(coef_long_vit_don, coef_long_vit_result, coef_temps_vit_don, coef_temps_vit_result))
+                if (coefs_vit_set())
                     calcvit();
             },
     });
+}
+
+bool Formconvert::coefs_vit_set() const
+{
+    return coef_long_vit_don != 0 && coef_long_vit_result != 0 && coef_temps_vit_don != 0 &&
+           coef_temps_vit_result != 0;
 }
 
 // ---- conversions ----
