@@ -1,6 +1,6 @@
-#include "GlintStyleButton.h"
+#include "glintbutton/GlintStyleButton.h"
 
-#include "skins.h"
+#include "glintbutton/skins.h"
 
 namespace glint {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "usercontrol.h"
+#include "usercontrol/usercontrol.h"
 
 namespace glint {
 

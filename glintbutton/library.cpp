@@ -1,6 +1,6 @@
 // The library's type library and its class, and the four exports.
-#include "GlintStyleButton.h"
-#include "server.h"
+#include "glintbutton/GlintStyleButton.h"
+#include "usercontrol/server.h"
 
 namespace glint {
 

@@ -191,7 +191,7 @@ int main(int argc, char** argv)
     all.push_back(toolbox());
 
     std::ofstream out(argv[1]);
-    out << "// Made by skingen: the button's bitmaps.\n#include \"skins.h\"\n\nnamespace glint {\n\nnamespace {\n\n";
+    out << "// Made by skingen: the button's bitmaps.\n#include \"glintbutton/skins.h\"\n\nnamespace glint {\n\nnamespace {\n\n";
     for (std::size_t i = 0; i < all.size(); ++i) {
         out << "const unsigned char bitmap" << i << "[] = {";
         std::vector<unsigned char> bytes = bmp(all[i]);

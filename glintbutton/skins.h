@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "usercontrol.h"
+#include "usercontrol/usercontrol.h"
 
 namespace glint {
 

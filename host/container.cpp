@@ -1,4 +1,4 @@
-#include "container.h"
+#include "host/container.h"
 
 #include <dlfcn.h>
 
@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <map>
 
-#include "bagfile.h"
-#include "registry.h"
-#include "script.h"
+#include "usercontrol/bagfile.h"
+#include "usercontrol/registry.h"
+#include "host/script.h"
 
 namespace host {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "com.h"
+#include "usercontrol/com.h"
 
 namespace host {
 

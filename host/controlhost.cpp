@@ -1,7 +1,7 @@
 // controlhost SCRIPT: runs a container script; see docs/container.md.
 #include <iostream>
 
-#include "runner.h"
+#include "host/runner.h"
 
 int main(int argc, char** argv)
 {

@@ -1,4 +1,4 @@
-#include "pngwrite.h"
+#include "host/pngwrite.h"
 
 #include <png.h>
 

@@ -1,4 +1,4 @@
-#include "runner.h"
+#include "host/runner.h"
 
 #include <cmath>
 #include <fstream>
@@ -7,9 +7,9 @@
 #include <sstream>
 #include <vector>
 
-#include "container.h"
-#include "pngwrite.h"
-#include "script.h"
+#include "host/container.h"
+#include "host/pngwrite.h"
+#include "host/script.h"
 
 extern char** environ;
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "com.h"
+#include "usercontrol/com.h"
 
 namespace host {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "formconvert.h"
+#include "mesurane/formconvert.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The window itself: top-level controls, tabs, status bar, start-up and the
 // caption cycle.
-#include "formconvert.h"
+#include "mesurane/formconvert.h"
 
 #include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
 
-#include "system.h"
+#include "system/system.h"
 
 namespace {
 

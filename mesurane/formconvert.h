@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "forms.h"
-#include "runtime.h"
+#include "forms/forms.h"
+#include "runtime/runtime.h"
 
 // The maker's web address shown in the advertising caption.
 inline constexpr std::string_view kMakerWebAddress = "www.dorvane.fr";

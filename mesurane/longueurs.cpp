@@ -1,7 +1,7 @@
 // Lengths, surfaces and volumes (tabs 0 and 1): three converters over
 // table_longueurs and its squares and cubes, and the radius calculator.
-#include "formconvert.h"
-#include "tables.h"
+#include "mesurane/formconvert.h"
+#include "mesurane/tables.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "formconvert.h"
-#include "script.h"
+#include "mesurane/formconvert.h"
+#include "forms/script.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tables.h"
+#include "mesurane/tables.h"
 
 namespace {
 

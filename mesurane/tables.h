@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime.h"
+#include "runtime/runtime.h"
 
 // Metres per unit of the sixteen length units, held at 32-bit; the surface
 // lists use the squares and the volume lists the cubes of these values.

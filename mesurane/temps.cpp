@@ -1,7 +1,7 @@
 // Times and speeds (tab 2): a duration between the units of table_temps, and a
 // speed in length units (table_longueurs) per time unit, with the knot notes.
-#include "formconvert.h"
-#include "tables.h"
+#include "mesurane/formconvert.h"
+#include "mesurane/tables.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // its start-up handler with every default selection and conversion.
 #include <benchmark/benchmark.h>
 
-#include "formconvert.h"
-#include "system.h"
+#include "mesurane/formconvert.h"
+#include "system/system.h"
 
 namespace {
 

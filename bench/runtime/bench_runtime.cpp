@@ -9,7 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "runtime.h"
+#include "runtime/runtime.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // From nothing to the first painted window, offscreen: building the form,
 // its view and its widgets, the load, and a full paint of the window.
-#include "formview.h"
-#include "sample_form.h"
-#include "formconvert.h"
-#include "system.h"
+#include "mesurane/qt/formview.h"
+#include "tests/qt/sample_form.h"
+#include "mesurane/formconvert.h"
+#include "system/system.h"
 
 #include <QApplication>
 

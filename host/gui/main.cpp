@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTextStream>
 
-#include "window.h"
+#include "host/gui/window.h"
 
 int main(int argc, char** argv)
 {

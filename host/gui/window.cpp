@@ -1,4 +1,4 @@
-#include "window.h"
+#include "host/gui/window.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -17,7 +17,7 @@
 
 #include <map>
 
-#include "script.h"
+#include "host/script.h"
 
 namespace host {
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "container.h"
+#include "host/container.h"
 
 class QListWidget;
 class QPlainTextEdit;

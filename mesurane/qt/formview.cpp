@@ -1,4 +1,4 @@
-#include "formview.h"
+#include "mesurane/qt/formview.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -11,7 +11,7 @@
 // corner, its strip of tabs included; each tab's page starts under the strip.
 #pragma once
 
-#include "forms.h"
+#include "forms/forms.h"
 
 #include <QMessageBox>
 #include <QWidget>

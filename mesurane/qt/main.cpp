@@ -1,7 +1,7 @@
 // Mesurane: the converter's window.
-#include "formconvert.h"
-#include "formview.h"
-#include "system.h"
+#include "mesurane/formconvert.h"
+#include "mesurane/qt/formview.h"
+#include "system/system.h"
 
 #include <QApplication>
 

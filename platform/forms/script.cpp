@@ -1,7 +1,7 @@
-#include "script.h"
+#include "forms/script.h"
 
-#include "runtime.h"
-#include "system.h"
+#include "runtime/runtime.h"
+#include "system/system.h"
 
 #include <algorithm>
 #include <charconv>

@@ -4,7 +4,7 @@
 // it the form to build and, optionally, a way to read named state fields.
 #pragma once
 
-#include "forms.h"
+#include "forms/forms.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "system.h"
+#include "system/system.h"
 
-#include "runtime.h"
+#include "runtime/runtime.h"
 
 #include <langinfo.h>
 #include <locale.h>

@@ -1,4 +1,4 @@
-#include "bagfile.h"
+#include "usercontrol/bagfile.h"
 
 #include <cerrno>
 #include <charconv>
@@ -9,7 +9,7 @@
 #include <limits>
 #include <sstream>
 
-#include "atomic_file.h"
+#include "usercontrol/atomic_file.h"
 
 namespace bag {
 

@@ -25,7 +25,7 @@
 #include <utility>
 #include <vector>
 
-#include "com.h"
+#include "usercontrol/com.h"
 
 namespace bag {
 

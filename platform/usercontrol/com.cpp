@@ -1,4 +1,4 @@
-#include "com.h"
+#include "usercontrol/com.h"
 
 #include <cctype>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "runtime.h"
+#include "runtime/runtime.h"
 
 namespace com {
 

@@ -1,10 +1,10 @@
-#include "registry.h"
+#include "usercontrol/registry.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
-#include "atomic_file.h"
+#include "usercontrol/atomic_file.h"
 
 namespace reg {
 

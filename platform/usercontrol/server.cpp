@@ -1,4 +1,4 @@
-#include "server.h"
+#include "usercontrol/server.h"
 
 #include <utility>
 
@@ -10,7 +10,7 @@
 #include <new>
 #include <utility>
 
-#include "runtime.h"
+#include "runtime/runtime.h"
 
 namespace uc {
 

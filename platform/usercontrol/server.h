@@ -8,9 +8,9 @@
 #include <span>
 #include <string>
 
-#include "com.h"
-#include "registry.h"
-#include "usercontrol.h"
+#include "usercontrol/com.h"
+#include "usercontrol/registry.h"
+#include "usercontrol/usercontrol.h"
 
 namespace uc {
 

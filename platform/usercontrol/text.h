@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "usercontrol.h"
+#include "usercontrol/usercontrol.h"
 
 namespace uc {
 

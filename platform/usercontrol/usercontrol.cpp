@@ -1,10 +1,10 @@
-#include "usercontrol.h"
+#include "usercontrol/usercontrol.h"
 
 #include <atomic>
 #include <cmath>
 
-#include "runtime.h"
-#include "text.h"
+#include "runtime/runtime.h"
+#include "usercontrol/text.h"
 
 namespace uc {
 

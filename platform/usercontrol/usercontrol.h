@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "com.h"
+#include "usercontrol/com.h"
 
 namespace uc {
 

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "bagfile.h"
-#include "com.h"
-#include "registry.h"
+#include "usercontrol/bagfile.h"
+#include "usercontrol/com.h"
+#include "usercontrol/registry.h"
 
 using com::HRESULT;
 using com::Variant;

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "bagfile.h"
-#include "com.h"
-#include "registry.h"
-#include "runtime.h"
+#include "usercontrol/bagfile.h"
+#include "usercontrol/com.h"
+#include "usercontrol/registry.h"
+#include "runtime/runtime.h"
 
 using com::Variant;
 

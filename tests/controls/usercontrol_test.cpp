@@ -1,8 +1,8 @@
 // The user-control services as a control's code uses them.
 #include <gtest/gtest.h>
 
-#include "runtime.h"
-#include "usercontrol.h"
+#include "runtime/runtime.h"
+#include "usercontrol/usercontrol.h"
 
 namespace {
 

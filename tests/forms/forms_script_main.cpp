@@ -1,7 +1,7 @@
 // The scenario driver for the toolkit's test form.
-#include "script.h"
-#include "system.h"
-#include "test_form.h"
+#include "forms/script.h"
+#include "system/system.h"
+#include "tests/forms/test_form.h"
 
 int main(int argc, char** argv)
 {

@@ -1,8 +1,8 @@
 // The driver's own behaviour on faulty scripts and faulty forms: clear errors
 // with the file and line, the right exit code, never a crash.
-#include "runtime.h"
-#include "script.h"
-#include "test_form.h"
+#include "runtime/runtime.h"
+#include "forms/script.h"
+#include "tests/forms/test_form.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "test_form.h"
+#include "tests/forms/test_form.h"
 
-#include "system.h"
+#include "system/system.h"
 
 #include <cstring>
 #include <iterator>

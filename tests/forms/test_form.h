@@ -12,8 +12,8 @@
 // Every focus move, click and change is recorded in `events`.
 #pragma once
 
-#include "forms.h"
-#include "runtime.h"
+#include "forms/forms.h"
+#include "runtime/runtime.h"
 
 #include <cstdint>
 #include <memory>

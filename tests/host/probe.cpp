@@ -1,7 +1,7 @@
 // Probe: a control library for the container's own tests. Its one control
 // raises an event for every notification it receives, with the arguments it
 // got, so a script sees exactly what the container sent and in which order.
-#include "server.h"
+#include "usercontrol/server.h"
 
 namespace probe {
 

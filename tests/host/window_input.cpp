@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "window.h"
+#include "host/gui/window.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "formconvert.h"
-#include "tables.h"
+#include "mesurane/formconvert.h"
+#include "mesurane/tables.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The converter's own window, typed into through its widgets.
-#include "formconvert.h"
-#include "formview.h"
-#include "system.h"
+#include "mesurane/formconvert.h"
+#include "mesurane/qt/formview.h"
+#include "system/system.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "recorder.h"
+#include "tests/qt/recorder.h"
 
 namespace {
 

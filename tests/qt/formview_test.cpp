@@ -1,6 +1,6 @@
 // The window mirrors its form and sends every user action through the model.
-#include "formview.h"
-#include "sample_form.h"
+#include "mesurane/qt/formview.h"
+#include "tests/qt/sample_form.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,7 +20,7 @@
 
 #include <gtest/gtest.h>
 
-#include "recorder.h"
+#include "tests/qt/recorder.h"
 
 namespace {
 

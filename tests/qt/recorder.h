@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "forms.h"
+#include "forms/forms.h"
 
 struct Recorder : forms::MessageService {
     std::vector<std::string> prompts;

@@ -3,7 +3,7 @@
 // handlers log what runs. The window's tests and benchmark use it.
 #pragma once
 
-#include "forms.h"
+#include "forms/forms.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 // Pictures of the window, for a person to look at; the checks catch a blank
 // or mis-sized window.
-#include "formview.h"
-#include "sample_form.h"
+#include "mesurane/qt/formview.h"
+#include "tests/qt/sample_form.h"
 
 #include <QImage>
 #include <QTest>

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime.h"
-#include "separator_guard.h"
+#include "runtime/runtime.h"
+#include "tests/runtime/separator_guard.h"
 
 using rt::Double;
 using rt::Single;

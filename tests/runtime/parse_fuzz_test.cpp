@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime.h"
-#include "separator_guard.h"
+#include "runtime/runtime.h"
+#include "tests/runtime/separator_guard.h"
 
 // Arbitrary bytes, mostly the characters of numbers, must either convert or
 // fail with a run-time failure: never crash, hang or touch memory out of

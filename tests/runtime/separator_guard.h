@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime.h"
+#include "runtime/runtime.h"
 
 // Sets the run time's decimal separator for one test and restores "." after it.
 struct SeparatorGuard {

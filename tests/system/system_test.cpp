@@ -1,5 +1,5 @@
-#include "runtime.h"
-#include "system.h"
+#include "runtime/runtime.h"
+#include "system/system.h"
 
 #include <gtest/gtest.h>
 
