@@ -111,7 +111,7 @@ void DrawSymmetric(Tools& tools, const Box& box, const std::vector<raster::Outli
     }
   }
   if (!tools.pen) return;
-  // The closed path: the right side top to bottom, then the left side bottom to top.
+  // The right side of the outline, top to bottom; the left side is its mirror.
   std::vector<Point> path;
   const Coord h = box.height(), middle = (h - 1) / 2;
   for (Coord y = 0; y < h; ++y) {
@@ -119,16 +119,28 @@ void DrawSymmetric(Tools& tools, const Box& box, const std::vector<raster::Outli
     for (Coord k = 0; k <= row.outer - row.inner; ++k)
       path.push_back({box.left + (y <= middle ? row.inner + k : row.outer - k), box.top + y});
   }
-  for (std::size_t k = path.size(); k-- > 0;)
-    path.push_back({2 * box.left + w - 1 - path[k].x, path[k].y});
-  if (tools.width > 1) {
-    raster::WidePath(tools.canvas, path, true, tools.width, tools.thin.ink);
+  const Coord mirror = 2 * box.left + w - 1;
+  if (tools.width == 1) {
+    for (const Point& p : path) {
+      raster::Span(tools.canvas, p.y, p.x, p.x, tools.thin.ink);
+      raster::Span(tools.canvas, p.y, mirror - p.x, mirror - p.x, tools.thin.ink);
+    }
     return;
   }
-  for (const Point& p : path) raster::Span(tools.canvas, p.y, p.x, p.x, tools.thin.ink);
+  // An even pen is not symmetric (its extra pixel lies left): each side is stroked itself.
+  std::vector<Point> left(path.rbegin(), path.rend());
+  for (Point& p : left) p.x = mirror - p.x;
+  const Coord top = std::max<Coord>(box.top - tools.width, 0);
+  const Coord bottom = std::min<Coord>(box.bottom + tools.width, tools.canvas.height - 1);
+  for (const auto& side : {path, left}) {
+    const auto hull = raster::WideHull(side, tools.width, top, bottom);
+    for (Coord y = top; y <= bottom; ++y) {
+      const auto& row = hull[static_cast<std::size_t>(y - top)];
+      if (row.x0 <= row.x1) raster::Span(tools.canvas, y, row.x0, row.x1, tools.thin.ink);
+    }
+  }
 }
 
-// Curved figures and wide pens are stepped pixel by pixel over their whole size.
 bool TooLarge(const Box& box, const Tools& tools) {
   return box.width() > kMaxExtent || box.height() > kMaxExtent || tools.width > kMaxExtent;
 }
@@ -197,7 +209,7 @@ BOOL DrawPolygon(HDC dc, const POINT* points, int count) {
   if (!tools || !points || count < 2) return 0;
   std::vector<Point> path(static_cast<std::size_t>(count));
   for (std::size_t k = 0; k < path.size(); ++k) path[k] = {points[k].x, points[k].y};
-  if (tools->fill) raster::FillPolygon(tools->canvas, path, 1, *tools->fill);
+  if (tools->fill) raster::FillPolygon(tools->canvas, path, *tools->fill);
   Stroke(*tools, path);
   return 1;
 }
