@@ -99,8 +99,10 @@ Box Normalised(int l, int t, int r, int b) {
 
 // The outline of a figure symmetric about its box's centre lines, as rows: in row y the
 // right side covers columns rows[y].inner..outer of the box, the left side their mirror.
-// Fills the inside (without the outline when there is a pen) and strokes the outline.
-void DrawSymmetric(Tools& tools, const Box& box, const std::vector<raster::OutlineRow>& rows) {
+// Fills the inside (without the outline when there is a pen) and strokes the outline; the
+// dashes of a styled pen start at the rightmost point of row dashRow.
+void DrawSymmetric(Tools& tools, const Box& box, const std::vector<raster::OutlineRow>& rows,
+                   Coord dashRow) {
   const Coord w = box.width();
   if (tools.fill) {
     for (Coord y = 0; y < box.height(); ++y) {
@@ -113,23 +115,27 @@ void DrawSymmetric(Tools& tools, const Box& box, const std::vector<raster::Outli
   if (!tools.pen) return;
   // The right side of the outline, top to bottom; the left side is its mirror.
   std::vector<Point> path;
+  std::size_t dashStart = 0;
   const Coord h = box.height(), middle = (h - 1) / 2;
   for (Coord y = 0; y < h; ++y) {
     const auto& row = rows[static_cast<std::size_t>(y)];
     for (Coord k = 0; k <= row.outer - row.inner; ++k)
       path.push_back({box.left + (y <= middle ? row.inner + k : row.outer - k), box.top + y});
+    if (y == dashRow) dashStart = path.size() - 1;
   }
   const Coord mirror = 2 * box.left + w - 1;
+  std::vector<Point> left(path.rbegin(), path.rend());
+  for (Point& p : left) p.x = mirror - p.x;
   if (tools.width == 1) {
-    for (const Point& p : path) {
-      raster::Span(tools.canvas, p.y, p.x, p.x, tools.thin.ink);
-      raster::Span(tools.canvas, p.y, mirror - p.x, mirror - p.x, tools.thin.ink);
-    }
+    // The dashes run counter-clockwise.
+    path.insert(path.end(), left.begin(), left.end());
+    std::rotate(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(dashStart) + 1,
+                path.end());
+    std::reverse(path.begin(), path.end());
+    Stroke(tools, path);
     return;
   }
   // An even pen is not symmetric (its extra pixel lies left): each side is stroked itself.
-  std::vector<Point> left(path.rbegin(), path.rend());
-  for (Point& p : left) p.x = mirror - p.x;
   const Coord top = std::max<Coord>(box.top - tools.width, 0);
   const Coord bottom = std::min<Coord>(box.bottom + tools.width, tools.canvas.height - 1);
   for (const auto& side : {path, left}) {
@@ -169,7 +175,7 @@ BOOL DrawEllipse(HDC dc, int l, int t, int r, int b) {
   const Box box = Normalised(l, t, r, b);
   if (!tools || TooLarge(box, *tools)) return 0;
   const auto rows = raster::EllipseOutline(box.width(), box.height());
-  if (!box.empty() && !rows.empty()) DrawSymmetric(*tools, box, rows);
+  if (!box.empty() && !rows.empty()) DrawSymmetric(*tools, box, rows, (box.height() - 1) / 2);
   return 1;
 }
 
@@ -200,7 +206,7 @@ BOOL DrawRoundRect(HDC dc, int l, int t, int r, int b, int ew, int eh) {
   if (box.empty()) return 1;
   const Coord cw = std::min<Coord>(std::abs(Coord{ew}), box.width());
   const Coord ch = std::min<Coord>(std::abs(Coord{eh}), box.height());
-  DrawSymmetric(*tools, box, RoundRectRows(box, cw, ch));
+  DrawSymmetric(*tools, box, RoundRectRows(box, cw, ch), (ch - 1) / 2);
   return 1;
 }
 
