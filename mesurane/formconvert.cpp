@@ -6,6 +6,7 @@
 
 void Formconvert::Form_Load()
 {
+    // 1-2. The locale's separator and the one it does not use.
     sep_decimal = GetLocale(sys::LOCALE_SDECIMAL);
     if (GetLocale(sys::LOCALE_SDECIMAL) == ".") {
         sep_autre = ",";
@@ -17,13 +18,28 @@ void Formconvert::Form_Load()
         code_sep_decimal = 44;
     }
 
+    // 3-4. The user name, in panel 5.
     std::string buffer(100, '\0');
     std::uint32_t size = 100;
     sys::GetUserNameA(buffer.data(), &size);
     nom_utilisateur = buffer.substr(0, buffer.find('\0'));
     StatusBar1.set_panel_text(5, nom_utilisateur);
 
-    // Default units: the second list of each pair runs its converter once.
+    // 5. (flows) densite := 0
+
+    // 6. (angular speed) Text_vit_ang_diam := "0"
+
+    // 7. (flows) debit_don_volume, debit_result_volume := true
+
+    // 8. (triangle) pilote_trigo
+
+    // 9. (flows) debit_saisi := 0
+
+    // 10. (moment) Image1's size
+
+    // 11. Default units: each selection runs its list's handler; the second
+    // list of each pair runs its converter once.
+    // (flows) Combo3 8, Combo2 8, Combogaz 4, Comboliquide 5
     longueurs.Combo_don_surf.ListIndex = 8;
     longueurs.Comboresult_surf.ListIndex = 8;
     longueurs.Combo_donné_longueur.ListIndex = 8;
@@ -36,4 +52,31 @@ void Formconvert::Form_Load()
     temps.Combo_temp_don_vit.ListIndex = 3;
     temps.Combo_long_result_vit.ListIndex = 11;
     temps.Combo_temp_result_vit.ListIndex = 3;
+    // (forces) Combo_result_force 1, Combo_don_force 1
+
+    // (masses) combo_result_masse 7, combo_don_masse 7, Combo_don_long_accel_mass 8,
+    // Combo_don_vit_accel 1, Combo_don_accel 1, Combo_result_poids 2
+
+    // (pressure) combo_don_force_pression 1, combo_don_surface_pression 8
+
+    // 12. (pressure) opening state
+
+    // 13. More default units.
+    // (masses) Combolistaccel 3
+
+    // (angles) Combo_angle_don 0, Combo_angle_result 0, Combo_don_vit_ang 1, Combo_result_vit_ang 1
+
+    // (work) Combo_result_trav 0, Combo_don_result 0
+
+    // (power) Combo_don_puiss 0, Combo_result_puiss 0
+
+    // (viscosity) Combo_don_visc 0, Combo_result_visc 0, Combo_ex_visc 1
+
+    // (temperature) Combo_result_temper 0, Combo_don_temper 0, Combo_mat_dilat 1
+
+    // 14. (flows) Combo2_Click, Combo3_Click again
+
+    // 15. (masses) Optionterre_Click
+
+    // 16. (viscosity) Check_visc := 1, then Check_visc_Click again
 }

@@ -1,6 +1,5 @@
 // Formconvert, the one window of Mesurane: the window-level part (window.h)
-// and one part per tab domain, in the order of the tabs, and the start-up
-// that sets them all up.
+// and one part per tab domain, and the start-up that sets them all up.
 #pragma once
 
 #include "mesurane/longueurs.h"
@@ -9,8 +8,10 @@
 
 class Formconvert : public Window {
 public:
-    Longueurs longueurs{*this};
-    Temps temps{*this};
+    // One member per tab domain, in the order of the tabs.
+    Longueurs longueurs{*this}; // tabs 0 and 1
+
+    Temps temps{*this}; // tab 2
 
     void Form_Load() override;
 };
