@@ -72,7 +72,9 @@ void Formconvert::Form_Load()
 
     // (viscosity) Combo_don_visc 0, Combo_result_visc 0, Combo_ex_visc 1
 
-    // (temperature) Combo_result_temper 0, Combo_don_temper 0, Combo_mat_dilat 1
+    temperature.Combo_result_temper.ListIndex = 0;
+    temperature.Combo_don_temper.ListIndex = 0;
+    temperature.Combo_mat_dilat.ListIndex = 1;
 
     // 14. (flows) Combo2_Click, Combo3_Click again
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "mesurane/longueurs.h"
+#include "mesurane/temperature.h"
 #include "mesurane/temps.h"
 #include "mesurane/window.h"
 
@@ -12,6 +13,8 @@ public:
     Longueurs longueurs{*this}; // tabs 0 and 1
 
     Temps temps{*this}; // tab 2
+
+    Temperature temperature{*this}; // tab 11
 
     void Form_Load() override;
 };
