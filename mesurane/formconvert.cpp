@@ -35,7 +35,9 @@ void Formconvert::Form_Load()
 
     // 9. (flows) debit_saisi := 0
 
-    // 10. (moment) Image1's size
+    // 10. The lever's picture.
+    moment.Image1.Height = 4815;
+    moment.Image1.Width = 7965;
 
     // 11. Default units: each selection runs its list's handler; the second
     // list of each pair runs its converter once.
