@@ -137,8 +137,7 @@ TextBox::TextBox(Form& form, std::string name)
           SelStart = std::min(SelStart, length);
           SelLength = 0;
           changed();
-          if (Change)
-              Change();
+          this->form().raise(Change);
       }),
       Locked(false, store_and_notify<bool>()),
       Alignment(Align::Left, store_and_notify<Align>())
@@ -166,7 +165,7 @@ void TextBox::type(std::string_view utf8)
             return;
         std::int16_t key = static_cast<std::int16_t>(ch < 0x10000 ? ch : 0xFFFD);
         if (KeyPress)
-            KeyPress(key);
+            form().raise([&] { KeyPress(key); });
         if (key == kBackspaceKey)
             erase_before_caret();
         else if (key >= 32 || key < 0)
@@ -227,8 +226,7 @@ ComboBox::ComboBox(Form& form, std::string name)
       ListIndex(-1, [this](int& stored, const int& value) {
           stored = value;
           changed();
-          if (Click)
-              Click();
+          this->form().raise(Click);
       })
 {
     BackColor = kWindowBackground;
@@ -259,8 +257,7 @@ CheckBox::CheckBox(Form& form, std::string name)
               return;
           stored = value;
           changed();
-          if (Click)
-              Click();
+          this->form().raise(Click);
       })
 {
 }
@@ -292,8 +289,8 @@ OptionButton::OptionButton(Form& form, std::string name)
           }
           if (was != value)
               changed();
-          if (value && !was && Click)
-              Click();
+          if (value && !was)
+              this->form().raise(Click);
       })
 {
 }
@@ -337,8 +334,7 @@ void CommandButton::click()
     if (!Enabled.get())
         return;
     form().set_focus(this);
-    if (Click)
-        Click();
+    form().raise(Click);
 }
 
 // ---- Timer ----
@@ -350,8 +346,8 @@ Timer::Timer(Form& form, std::string name, int interval_ms)
 
 void Timer::tick()
 {
-    if (Enabled.get() && Interval > 0 && OnTimer)
-        OnTimer();
+    if (Enabled.get() && Interval > 0)
+        form().raise(OnTimer);
 }
 
 // ---- StatusBar ----
@@ -399,10 +395,10 @@ void Form::set_focus(Control* control)
         return;
     Control* old = focus_;
     focus_ = control;
-    if (old && old->LostFocus)
-        old->LostFocus();
-    if (control && focus_ == control && control->GotFocus)
-        control->GotFocus();
+    if (old)
+        raise(old->LostFocus);
+    if (control && focus_ == control)
+        raise(control->GotFocus);
     if (observer_ && control)
         observer_->control_changed(*control);
 }
@@ -419,7 +415,19 @@ std::int16_t Form::MsgBox(const std::string& prompt, int buttons, std::string bo
 
 void Form::load()
 {
-    Form_Load();
+    raise([this] { Form_Load(); });
+}
+
+void Form::raise(const std::function<void()>& handler)
+{
+    if (!handler)
+        return;
+    struct Level {
+        int& nesting;
+        ~Level() { --nesting; }
+    } level{++nesting_};
+    deepest_nesting_ = std::max(deepest_nesting_, nesting_);
+    handler();
 }
 
 } // namespace forms

@@ -345,6 +345,13 @@ public:
     void load();
     virtual void Form_Load() {}
 
+    // Runs an event handler (when there is one), counting how deep handlers
+    // run inside one another: nesting() inside a handler is at least 1, and
+    // deepest_nesting() the most seen since the form was built.
+    void raise(const std::function<void()>& handler);
+    int nesting() const { return nesting_; }
+    int deepest_nesting() const { return deepest_nesting_; }
+
 private:
     friend class Control;
     void add(Control* control) { controls_.push_back(control); }
@@ -355,6 +362,8 @@ private:
     MessageService* messages_ = nullptr;
     Observer* observer_ = nullptr;
     std::vector<std::string> shown_;
+    int nesting_ = 0;
+    int deepest_nesting_ = 0;
 };
 
 } // namespace forms
