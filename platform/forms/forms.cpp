@@ -87,8 +87,8 @@ Control::Control(Form& form, std::string name, Kind kind)
       Height(0, store_and_notify<int>()),
       Enabled(true, store_and_notify<bool>()),
       Visible(true, store_and_notify<bool>()),
-      BackColor(kButtonFace, store_and_notify<Colour>()),
-      ForeColor(kButtonText, store_and_notify<Colour>()),
+      BackColor(screen::kButtonFace, store_and_notify<Colour>()),
+      ForeColor(screen::kButtonText, store_and_notify<Colour>()),
       Font(forms::Font{}, store_and_notify<forms::Font>()),
       form_(form),
       name_(std::move(name)),
@@ -143,8 +143,8 @@ TextBox::TextBox(Form& form, std::string name)
       Locked(false, store_and_notify<bool>()),
       Alignment(Align::Left, store_and_notify<Align>())
 {
-    BackColor = kWindowBackground;
-    ForeColor = kWindowText;
+    BackColor = screen::kWindowBackground;
+    ForeColor = screen::kWindowText;
 }
 
 void TextBox::select(int start, int length)
@@ -231,8 +231,8 @@ ComboBox::ComboBox(Form& form, std::string name)
               Click();
       })
 {
-    BackColor = kWindowBackground;
-    ForeColor = kWindowText;
+    BackColor = screen::kWindowBackground;
+    ForeColor = screen::kWindowText;
 }
 
 void ComboBox::pick(int index)

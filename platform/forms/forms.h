@@ -16,6 +16,8 @@
 // - a modal message box returns 1 (OK) unless a view answers otherwise.
 #pragma once
 
+#include "screen/screen.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -24,13 +26,8 @@
 
 namespace forms {
 
-// 0xBBGGRR, or a system-colour reference (high bit set, low byte the index).
-using Colour = std::uint32_t;
-constexpr Colour kSystemColour = 0x80000000u;
-constexpr Colour kButtonFace = 0x8000000Fu;
-constexpr Colour kWindowBackground = 0x80000005u;
-constexpr Colour kWindowText = 0x80000008u;
-constexpr Colour kButtonText = 0x80000012u;
+// 0xBBGGRR, or a system-colour reference (screen/screen.h).
+using screen::Colour;
 
 struct Font {
     std::string name = "MS Sans Serif";
