@@ -103,7 +103,7 @@ TEST(Converter, TypedSeparatorIsTheLocalesInBothLocales)
         c.choose("Combo_resultat_longueur", 11);  // kilomètres
         QLineEdit* box = c.type_over("Textdon_longueur", t.keys);
         EXPECT_EQ(box->text(), t.shown);
-        EXPECT_EQ(c.form->Textdon_longueur.Text.get(), t.shown);
+        EXPECT_EQ(c.form->longueurs.Textdon_longueur.Text.get(), t.shown);
         EXPECT_EQ(c.w("Textresult_longueur")->text(), t.result);
         EXPECT_TRUE(c.messages.prompts.empty());
     }
@@ -118,7 +118,7 @@ TEST(Converter, EmptiedBoxShowsItsMessageAndZero)
     QTest::keyClick(box, Qt::Key_Backspace);
     EXPECT_EQ(c.messages.prompts, std::vector<std::string>{"Longueur saisie non valide"});
     EXPECT_EQ(box->text(), "0");
-    EXPECT_EQ(c.form->Textdon_longueur.Text.get(), "0");
+    EXPECT_EQ(c.form->longueurs.Textdon_longueur.Text.get(), "0");
     EXPECT_EQ(c.w("Textresult_longueur")->text(), "0");
 }
 
