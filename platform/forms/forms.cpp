@@ -1,6 +1,7 @@
 #include "forms/forms.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace forms {
 
@@ -99,6 +100,14 @@ Control::Control(Form& form, std::string name, Kind kind)
 
 void Control::place(Control* container, int left, int top, int width, int height, int tab)
 {
+    if (container && container->kind() == Kind::TabControl) {
+        size_t tabs = static_cast<TabControl*>(container)->TabCaption.size();
+        if (tab < 0 || static_cast<size_t>(tab) >= tabs)
+            throw std::out_of_range(name_ + ": no tab " + std::to_string(tab) + " on " + container->name() +
+                                    " (it has " + std::to_string(tabs) + ")");
+    } else if (tab != -1) {
+        throw std::out_of_range(name_ + ": tab " + std::to_string(tab) + " but no tab control to hold it");
+    }
     container_ = container;
     tab_ = tab;
     Left = left;
@@ -361,7 +370,7 @@ StatusBar::StatusBar(Form& form, std::string name) : Control(form, std::move(nam
 void StatusBar::set_panel_text(int panel, std::string text)
 {
     if (panel < 1 || panel > static_cast<int>(Panels.size()))
-        return;
+        throw std::out_of_range(name() + " has no panel " + std::to_string(panel));
     Panels[static_cast<size_t>(panel - 1)].text = std::move(text);
     changed();
 }
