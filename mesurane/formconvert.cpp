@@ -35,7 +35,9 @@ void Formconvert::Form_Load()
 
     // 9. (flows) debit_saisi := 0
 
-    // 10. (moment) Image1's size
+    // 10. The lever's picture.
+    moment.Image1.Height = 4815;
+    moment.Image1.Width = 7965;
 
     // 11. Default units: each selection runs its list's handler; the second
     // list of each pair runs its converter once.
@@ -72,7 +74,9 @@ void Formconvert::Form_Load()
 
     // (viscosity) Combo_don_visc 0, Combo_result_visc 0, Combo_ex_visc 1
 
-    // (temperature) Combo_result_temper 0, Combo_don_temper 0, Combo_mat_dilat 1
+    temperature.Combo_result_temper.ListIndex = 0;
+    temperature.Combo_don_temper.ListIndex = 0;
+    temperature.Combo_mat_dilat.ListIndex = 1;
 
     // 14. (flows) Combo2_Click, Combo3_Click again
 

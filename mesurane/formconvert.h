@@ -3,6 +3,8 @@
 #pragma once
 
 #include "mesurane/longueurs.h"
+#include "mesurane/moment.h"
+#include "mesurane/temperature.h"
 #include "mesurane/temps.h"
 #include "mesurane/window.h"
 
@@ -12,6 +14,10 @@ public:
     Longueurs longueurs{*this}; // tabs 0 and 1
 
     Temps temps{*this}; // tab 2
+
+    Moment moment{*this}; // tab 6
+
+    Temperature temperature{*this}; // tab 11
 
     void Form_Load() override;
 };

@@ -122,11 +122,11 @@ TEST(Converter, EmptiedBoxShowsItsMessageAndZero)
     EXPECT_EQ(c.w("Textresult_longueur")->text(), "0");
 }
 
-// Pictures of the opening tab and of the built tabs, for a person to look at.
+// Pictures of every tab, for a person to look at.
 TEST(Converter, Screenshots)
 {
     Converter c(",");
-    for (int tab : {3, 0, 1, 2}) {
+    for (int tab = 0; tab < 12; ++tab) {
         c.show_tab(tab);
         QImage shot = c.window->grab().toImage();
         EXPECT_EQ(shot.size(), QSize(706, 621));
