@@ -26,3 +26,13 @@ TEST(ScreenColours, ShowAsRgb)
     for (const Case& c : cases)
         EXPECT_EQ(screen::rgb(c.colour), c.rgb) << std::hex << c.colour;
 }
+
+TEST(ScreenColours, NamedReferencesHoldTheirIndex)
+{
+    EXPECT_EQ(screen::kWindowBackground, 0x80000005u);
+    EXPECT_EQ(screen::kWindowText, 0x80000008u);
+    EXPECT_EQ(screen::kApplicationWorkspace, 0x8000000Cu);
+    EXPECT_EQ(screen::kButtonFace, 0x8000000Fu);
+    EXPECT_EQ(screen::kButtonText, 0x80000012u);
+    EXPECT_EQ(screen::kInfoBackground, 0x80000018u);
+}
