@@ -2,6 +2,7 @@
 // and one part per tab domain, and the start-up that sets them all up.
 #pragma once
 
+#include "mesurane/debits.h"
 #include "mesurane/longueurs.h"
 #include "mesurane/moment.h"
 #include "mesurane/temperature.h"
@@ -12,6 +13,8 @@ class Formconvert : public Window {
 public:
     // One member per tab domain, in the order of the tabs.
     Longueurs longueurs{*this}; // tabs 0 and 1
+
+    Debits debits{*this}; // tab 1, under the volumes
 
     Temps temps{*this}; // tab 2
 

@@ -122,6 +122,26 @@ TEST(Converter, EmptiedBoxShowsItsMessageAndZero)
     EXPECT_EQ(c.w("Textresult_longueur")->text(), "0");
 }
 
+// Across kinds with no density the message comes back at every recomputation
+// and sends the focus to the density box: the user answers it, types a
+// density where the focus is, and the flow converts.
+TEST(Converter, DensityMessageLeadsToTheDensityBox)
+{
+    Converter c(".");
+    c.show_tab(1);
+    c.type_over("Textdensité", "0");
+    c.type_over("textdebitsaisit", "2");
+    c.choose("Combo2", 25); // kg/sec, into m3/heure
+    EXPECT_EQ(c.messages.prompts, std::vector<std::string>{"conversion debit masse/volume la densité doit etre entrée"});
+    QLineEdit* density = c.w("Textdensité");
+    EXPECT_EQ(QApplication::focusWidget(), density);
+    density->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), "4");
+    EXPECT_EQ(density->text(), "4");
+    EXPECT_EQ(c.w("Textresult")->text(), "1800");
+    EXPECT_EQ(c.messages.prompts.size(), 1u);
+}
+
 // Pictures of every tab, for a person to look at.
 TEST(Converter, Screenshots)
 {
