@@ -1,6 +1,7 @@
 #include "forms/forms.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace forms {
 
@@ -87,8 +88,8 @@ Control::Control(Form& form, std::string name, Kind kind)
       Height(0, store_and_notify<int>()),
       Enabled(true, store_and_notify<bool>()),
       Visible(true, store_and_notify<bool>()),
-      BackColor(kButtonFace, store_and_notify<Colour>()),
-      ForeColor(kButtonText, store_and_notify<Colour>()),
+      BackColor(screen::kButtonFace, store_and_notify<Colour>()),
+      ForeColor(screen::kButtonText, store_and_notify<Colour>()),
       Font(forms::Font{}, store_and_notify<forms::Font>()),
       form_(form),
       name_(std::move(name)),
@@ -99,6 +100,14 @@ Control::Control(Form& form, std::string name, Kind kind)
 
 void Control::place(Control* container, int left, int top, int width, int height, int tab)
 {
+    if (container && container->kind() == Kind::TabControl) {
+        size_t tabs = static_cast<TabControl*>(container)->TabCaption.size();
+        if (tab < 0 || static_cast<size_t>(tab) >= tabs)
+            throw std::out_of_range(name_ + ": no tab " + std::to_string(tab) + " on " + container->name() +
+                                    " (it has " + std::to_string(tabs) + ")");
+    } else if (tab != -1) {
+        throw std::out_of_range(name_ + ": tab " + std::to_string(tab) + " but no tab control to hold it");
+    }
     container_ = container;
     tab_ = tab;
     Left = left;
@@ -142,8 +151,8 @@ TextBox::TextBox(Form& form, std::string name)
       Locked(false, store_and_notify<bool>()),
       Alignment(Align::Left, store_and_notify<Align>())
 {
-    BackColor = kWindowBackground;
-    ForeColor = kWindowText;
+    BackColor = screen::kWindowBackground;
+    ForeColor = screen::kWindowText;
 }
 
 void TextBox::select(int start, int length)
@@ -229,8 +238,8 @@ ComboBox::ComboBox(Form& form, std::string name)
           this->form().raise(Click);
       })
 {
-    BackColor = kWindowBackground;
-    ForeColor = kWindowText;
+    BackColor = screen::kWindowBackground;
+    ForeColor = screen::kWindowText;
 }
 
 void ComboBox::pick(int index)
@@ -357,7 +366,7 @@ StatusBar::StatusBar(Form& form, std::string name) : Control(form, std::move(nam
 void StatusBar::set_panel_text(int panel, std::string text)
 {
     if (panel < 1 || panel > static_cast<int>(Panels.size()))
-        return;
+        throw std::out_of_range(name() + " has no panel " + std::to_string(panel));
     Panels[static_cast<size_t>(panel - 1)].text = std::move(text);
     changed();
 }
