@@ -1,6 +1,7 @@
 // Moment of a force (tab 6).
 #include "mesurane/moment.h"
 #include "mesurane/tables.h"
+#include "screen/screen.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ constexpr int kPictureHeight = 4815;
 // A box at (x, y) pixels of the picture.
 constexpr Window::Place over_picture(std::string_view box, Look look, int x, int y, int width)
 {
-    return {box, "Frame10", look, kPictureLeft + x * 15, kPictureTop + y * 15, width * 15, kRowHeight};
+    constexpr int px = static_cast<int>(screen::kTwipsPerPixel);
+    return {box, "Frame10", look, kPictureLeft + x * px, kPictureTop + y * px, width * px, kRowHeight};
 }
 
 constexpr Window::Place places[] = {
