@@ -3,6 +3,7 @@
 #include "mesurane/qt/formview.h"
 #include "system/system.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -140,6 +141,36 @@ TEST(Converter, DensityMessageLeadsToTheDensityBox)
     EXPECT_EQ(density->text(), "4");
     EXPECT_EQ(c.w("Textresult")->text(), "1800");
     EXPECT_EQ(c.messages.prompts.size(), 1u);
+}
+
+// Every tab through the user's own keys and clicks: a number typed into each
+// box, the last item chosen in each list, each check box, option and button
+// clicked. Every message is answered, the window stays up, and each box shows
+// what the window's model holds.
+TEST(Converter, EveryTabByKeysAndMouse)
+{
+    Converter c(",");
+    for (forms::Control* frame : c.form->controls()) {
+        if (frame->container() != &c.form->SSTab1)
+            continue;
+        c.show_tab(frame->tab());
+        auto* page = c.w<QWidget>(frame->name().c_str());
+        for (QLineEdit* box : page->findChildren<QLineEdit*>())
+            if (box->isVisible() && !box->isReadOnly())
+                c.type_over(box->objectName().toUtf8().constData(), "2,5");
+        for (QComboBox* list : page->findChildren<QComboBox*>())
+            if (list->isVisible() && list->isEnabled())
+                c.choose(list->objectName().toUtf8().constData(), list->count() - 1);
+        for (QAbstractButton* button : page->findChildren<QAbstractButton*>())
+            if (button->isVisible() && button->isEnabled())
+                QTest::mouseClick(button, Qt::LeftButton);
+        for (QLineEdit* box : page->findChildren<QLineEdit*>()) {
+            auto* model = static_cast<forms::TextBox*>(c.form->find(box->objectName().toStdString()));
+            ASSERT_NE(model, nullptr);
+            EXPECT_EQ(box->text().toStdString(), model->Text.get()) << model->name();
+        }
+    }
+    EXPECT_TRUE(c.window->isVisible());
 }
 
 // Pictures of every tab, for a person to look at.
