@@ -3,7 +3,9 @@
 #pragma once
 
 #include "mesurane/longueurs.h"
+#include "mesurane/puissance.h"
 #include "mesurane/temps.h"
+#include "mesurane/travail.h"
 #include "mesurane/window.h"
 
 class Formconvert : public Window {
@@ -12,6 +14,10 @@ public:
     Longueurs longueurs{*this}; // tabs 0 and 1
 
     Temps temps{*this}; // tab 2
+
+    Travail travail{*this}; // tab 4
+
+    Puissance puissance{*this}; // tab 7
 
     void Form_Load() override;
 };
