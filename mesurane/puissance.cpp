@@ -31,15 +31,10 @@ constexpr rt::Double kCouplePuissance = 9.55;
 // The converter on two rows, the given power above its result; the evaluator's
 // two entries side by side; the relation's three boxes under the column
 // headings of Frame12's caption, the check box under the power.
-constexpr int kGivenTop = 400;
-constexpr int kResultTop = 960;
-constexpr int kBoxWidth = 3400;
-constexpr int kListLeft = 3640;
-constexpr int kListWidth = 4400;
 constexpr int kEntryWidth = 4880;
 
 constexpr Window::Place places[] = {
-    {"Frame79", "Frame71", Look::frame, kMargin, kFirstFrameTop, kInnerWidth, 1560, "conversion de puissances"},
+    {"Frame79", "Frame71", Look::frame, kMargin, kFirstFrameTop, kInnerWidth, kConverterHeight, "conversion de puissances"},
     {"Text_don_puiss", "Frame79", Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
     {"Combo_don_puiss", "Frame79", Look::list, kListLeft, kGivenTop, kListWidth, kRowHeight},
     {"Text_result_puiss", "Frame79", Look::result, kMargin, kResultTop, kBoxWidth, kRowHeight},
@@ -47,9 +42,9 @@ constexpr Window::Place places[] = {
 
     {"Frame72", "Frame71", Look::frame, kMargin, 2160, kInnerWidth, 1480, "évaluation de puissance"},
     {"Frame73", "Frame72", Look::frame, kMargin, 400, kEntryWidth, 960, "durée du travail (secondes)"},
-    {"Text_don_dur_puiss", "Frame73", Look::input, kMargin, 400, 2600, kRowHeight},
+    {"Text_don_dur_puiss", "Frame73", Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
     {"Frame76", "Frame72", Look::frame, 5110, 400, kEntryWidth, 960, "Travail effectué (Joules)"},
-    {"Text_don_trav_puiss", "Frame76", Look::input, kMargin, 400, 2600, kRowHeight},
+    {"Text_don_trav_puiss", "Frame76", Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
 
     {"Frame14", "Frame71", Look::frame, kMargin, 3760, kInnerWidth, 2000, "relations couple puissance"},
     {"Frame12", "Frame14", Look::frame, kMargin, 400, 9870, 1480,

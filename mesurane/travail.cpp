@@ -32,11 +32,6 @@ const std::array<EnergyUnit, 6> table_energies{{
 // The converter on two rows, the given energy above its result; below it the
 // calculator: its three entries on the left, the sketch of its parameters on
 // the right, with each parameter's caption and value under the sketch.
-constexpr int kGivenTop = 400;
-constexpr int kResultTop = 960;
-constexpr int kBoxWidth = 3400;
-constexpr int kListLeft = 3640;
-constexpr int kListWidth = 4400;
 constexpr int kEntryWidth = 4520;
 constexpr int kEntryHeight = 960;
 constexpr int kSketchLeft = 4760;
@@ -46,7 +41,7 @@ constexpr int kValueWidth = 1150;
 constexpr int kParamHeight = 380;
 
 constexpr Window::Place places[] = {
-    {"Frame53", "Frame46", Look::frame, kMargin, kFirstFrameTop, kInnerWidth, 1560, "conversion de travail energie"},
+    {"Frame53", "Frame46", Look::frame, kMargin, kFirstFrameTop, kInnerWidth, kConverterHeight, "conversion de travail energie"},
     {"Text_result_don", "Frame53", Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
     {"Combo_don_result", "Frame53", Look::list, kListLeft, kGivenTop, kListWidth, kRowHeight},
     {"Text_result_trav", "Frame53", Look::result, kMargin, kResultTop, kBoxWidth, kRowHeight},
@@ -54,12 +49,12 @@ constexpr Window::Place places[] = {
 
     {"Frame54", "Frame46", Look::frame, kMargin, 2160, kInnerWidth, 4560, "évaluation d'un travail"},
     {"Frame55", "Frame54", Look::frame, kMargin, 400, kEntryWidth, kEntryHeight, "Force appliquée ( Newtons)"},
-    {"Text_force_trav", "Frame55", Look::input, kMargin, 400, 2600, kRowHeight},
+    {"Text_force_trav", "Frame55", Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
     {"Frame69", "Frame54", Look::frame, kMargin, 1480, kEntryWidth, kEntryHeight,
      "Angle d'application de la force ( Degrés)"},
-    {"Text_angl_trav", "Frame69", Look::input, kMargin, 400, 2600, kRowHeight},
+    {"Text_angl_trav", "Frame69", Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
     {"Frame68", "Frame54", Look::frame, kMargin, 2560, kEntryWidth, kEntryHeight, "Longueur du déplacement ( Mètres)"},
-    {"Text_long_trav", "Frame68", Look::input, kMargin, 400, 2600, kRowHeight},
+    {"Text_long_trav", "Frame68", Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
 
     {"Frame67", "Frame54", Look::frame, kSketchLeft, 400, 5230, 4040, "parametres du travail"},
     {"Label15", "Frame67", Look::label, kMargin, 2350, kCaptionWidth, kParamHeight, "Force appliquée :"},
