@@ -54,6 +54,16 @@ extern const std::array<TimeUnit, 10> table_temps;
 // The hour's row, which the speed's knot notes look for.
 inline constexpr int kHeures = 3;
 
+// Newtons per unit of the five force units, held at 32-bit. The given-unit
+// lists and the result lists spell row 3 differently.
+struct ForceUnit {
+    std::string_view donne;
+    std::string_view resultat;
+    rt::Single newtons;
+};
+
+extern const std::array<ForceUnit, 5> table_forces;
+
 // The texts of one column of a table, in row order, as a list shows them.
 template <class Table, class Member>
 std::vector<std::string> column(const Table& table, Member member)
