@@ -2,7 +2,9 @@
 // and one part per tab domain, and the start-up that sets them all up.
 #pragma once
 
+#include "mesurane/forces.h"
 #include "mesurane/longueurs.h"
+#include "mesurane/masses.h"
 #include "mesurane/temps.h"
 #include "mesurane/window.h"
 
@@ -12,6 +14,10 @@ public:
     Longueurs longueurs{*this}; // tabs 0 and 1
 
     Temps temps{*this}; // tab 2
+
+    Masses masses{*this}; // tab 3
+
+    Forces forces{*this}; // tab 5
 
     void Form_Load() override;
 };

@@ -41,6 +41,21 @@ const std::array<TabPage, 12> tab_pages{{
     {"Température et Dilatation", &Window::Frame88, "Température"},
 }};
 
+// The caption of a check box, an option button or a command button.
+forms::Property<std::string>& button_caption(forms::Control& control)
+{
+    switch (control.kind()) {
+    case forms::Kind::CheckBox:
+        return static_cast<forms::CheckBox&>(control).Caption;
+    case forms::Kind::OptionButton:
+        return static_cast<forms::OptionButton&>(control).Caption;
+    case forms::Kind::CommandButton:
+        return static_cast<forms::CommandButton&>(control).Caption;
+    default:
+        throw std::logic_error("no button: " + control.name());
+    }
+}
+
 } // namespace
 
 Window::Window() : forms::Form("Formconvert")
@@ -129,6 +144,9 @@ void Window::place_all(std::span<const Place> places)
             break;
         case Look::label:
             static_cast<forms::Label*>(control)->Caption = std::string(p.caption);
+            break;
+        case Look::button:
+            button_caption(*control) = std::string(p.caption);
             break;
         }
     }

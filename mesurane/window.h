@@ -190,6 +190,7 @@ public:
         list,           // 0xC0C0C0 drop-down list
         frame,          // inner frame, 0xE0E0E0
         label,
+        button,         // check box, option button or command button, with its caption
     };
     // One control of a tab: its container, look, box in twips and caption.
     struct Place {
