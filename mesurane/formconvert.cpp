@@ -61,9 +61,14 @@ void Formconvert::Form_Load()
     masses.Combo_don_accel.ListIndex = 1;
     masses.Combo_result_poids.ListIndex = 2;
 
-    // (pressure) combo_don_force_pression 1, combo_don_surface_pression 8
+    pressions.combo_don_force_pression.ListIndex = 1;
+    pressions.combo_don_surface_pression.ListIndex = 8;
 
-    // 12. (pressure) opening state
+    // 12. The pressure tab opens on 1 Pa over 1 N, the surface computed.
+    pressions.Check_surface_pression.Value = 0;
+    pressions.Combo_don_pression.ListIndex = 0;
+    pressions.Text_result_pression.Text = "1";
+    pressions.Text_don_force_pression.Text = "1";
 
     // 13. More default units.
     masses.Combolistaccel.ListIndex = 3;

@@ -5,6 +5,7 @@
 #include "mesurane/forces.h"
 #include "mesurane/longueurs.h"
 #include "mesurane/masses.h"
+#include "mesurane/pressions.h"
 #include "mesurane/temps.h"
 #include "mesurane/window.h"
 
@@ -18,6 +19,8 @@ public:
     Masses masses{*this}; // tab 3
 
     Forces forces{*this}; // tab 5
+
+    Pressions pressions{*this}; // tab 8
 
     void Form_Load() override;
 };

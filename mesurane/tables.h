@@ -37,6 +37,13 @@ inline constexpr std::array<LengthUnit, 16> table_longueurs{{
     {"mile nautique(mn de latitude)", "mile nautique²(mn de latitude)", "mile nautique-cubes", 1852.0f},
 }};
 
+// The coefficient of a length unit list: metres per unit raised to the
+// list's power (1 lengths, 2 surfaces, 3 volumes), computed at 64-bit.
+inline auto metres_to_the(int power)
+{
+    return [power](const LengthUnit& unit) { return rt::pow(rt::Double(unit.metres), power); };
+}
+
 // The nautical mile's row, which the speed's knot notes look for.
 inline constexpr int kMileNautique = 15;
 static_assert(table_longueurs[kMileNautique].longueur.starts_with("mile nautique"));

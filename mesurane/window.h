@@ -191,6 +191,7 @@ public:
         frame,          // inner frame, 0xE0E0E0
         label,
         button,         // check box, option button or command button, with its caption
+        line,           // a line from the top left to the bottom right of its box
     };
     // One control of a tab: its container, look, box in twips and caption.
     struct Place {
