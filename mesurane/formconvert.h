@@ -2,10 +2,13 @@
 // and one part per tab domain, and the start-up that sets them all up.
 #pragma once
 
+#include "mesurane/debits.h"
 #include "mesurane/forces.h"
 #include "mesurane/longueurs.h"
 #include "mesurane/masses.h"
+#include "mesurane/moment.h"
 #include "mesurane/pressions.h"
+#include "mesurane/temperature.h"
 #include "mesurane/temps.h"
 #include "mesurane/window.h"
 
@@ -14,13 +17,19 @@ public:
     // One member per tab domain, in the order of the tabs.
     Longueurs longueurs{*this}; // tabs 0 and 1
 
+    Debits debits{*this}; // tab 1, under the volumes
+
     Temps temps{*this}; // tab 2
 
     Masses masses{*this}; // tab 3
 
     Forces forces{*this}; // tab 5
 
+    Moment moment{*this}; // tab 6
+
     Pressions pressions{*this}; // tab 8
+
+    Temperature temperature{*this}; // tab 11
 
     void Form_Load() override;
 };

@@ -28,7 +28,7 @@ const std::array<PressureUnit, 6> table_pressions{{
 }};
 
 // The caption of a check box whose value is computed.
-constexpr forms::Colour kGris = 0x808080;
+constexpr screen::Colour kGris = 0x808080;
 
 // The solved value in base units is kept to 7 decimals.
 constexpr int kDecimales = 7;
@@ -132,7 +132,7 @@ void Pressions::Check_surface_pression_Click()
 void Pressions::deux_sur_trois(forms::CheckBox& coche, forms::CheckBox& a_decocher)
 {
     const std::array<forms::CheckBox*, 3> cases{&Check_pression, &Check_force_pression, &Check_surface_pression};
-    coche.ForeColor = coche.Value == 1 ? forms::kButtonText : kGris;
+    coche.ForeColor = coche.Value == 1 ? screen::kButtonText : kGris;
     if (Check_pression.Value == 1 && Check_force_pression.Value == 1 && Check_surface_pression.Value == 1)
         a_decocher.Value = 0;
     bool autre_decochee = false;

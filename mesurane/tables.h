@@ -71,6 +71,9 @@ struct ForceUnit {
 
 extern const std::array<ForceUnit, 5> table_forces;
 
+// Degrees to radians: 3.14159265358979 / 180.
+inline constexpr double kDegresEnRadians = 0.017453292519943278;
+
 // The texts of one column of a table, in row order, as a list shows them.
 template <class Table, class Member>
 std::vector<std::string> column(const Table& table, Member member)

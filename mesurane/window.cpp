@@ -156,6 +156,9 @@ void Window::place_all(std::span<const Place> places)
             line->Y2 = p.top + p.height;
             break;
         }
+        case Look::picture:
+            static_cast<forms::Image*>(control)->Picture = std::string(p.caption);
+            break;
         }
     }
 }

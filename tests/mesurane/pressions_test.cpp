@@ -19,30 +19,27 @@ namespace {
 // A handler chain nested deeper than this is taken for one that never ends.
 constexpr int kDepthLimit = 500;
 
+// Watches the tab's handlers: the deepest the window's handlers were nested
+// when one of them ran, and a stop (before the stack runs out) for a chain
+// that does not end.
 class Nesting {
 public:
-    // Wraps a handler so that each run counts one level while it lasts.
+    explicit Nesting(forms::Form& form) : form_(form) {}
     void watch(std::function<void()>& handler)
     {
         handler = [this, inner = handler] {
-            ++runs_;
-            if (++depth_ > kDepthLimit)
+            if (form_.nesting() > kDepthLimit)
                 throw std::runtime_error("the handlers nest without end");
-            deepest_ = std::max(deepest_, depth_);
-            struct Leave {
-                int& depth;
-                ~Leave() { --depth; }
-            } leave{depth_};
+            deepest = std::max(deepest, form_.nesting());
+            ++runs;
             inner();
         };
     }
-    int deepest() const { return deepest_; }
-    long runs() const { return runs_; }
+    int deepest = 0;
+    long runs = 0;
 
 private:
-    long runs_ = 0;
-    int depth_ = 0;
-    int deepest_ = 0;
+    forms::Form& form_;
 };
 
 // A number as a user may type or paste it: a sign, digits, a separator, an exponent.
@@ -87,7 +84,7 @@ TEST_P(PressureCascade, EveryRandomActionEndsWithTwoDrivingValues)
     } locale{c.separator};
     Formconvert form;
     Pressions& p = form.pressions;
-    Nesting nesting;
+    Nesting nesting(form);
     std::array<forms::TextBox*, 3> boxes{&p.Text_result_pression, &p.Text_don_force_pression,
                                          &p.Text_don_surface_pression};
     std::array<forms::ComboBox*, 3> lists{&p.Combo_don_pression, &p.combo_don_force_pression,
@@ -100,6 +97,8 @@ TEST_P(PressureCascade, EveryRandomActionEndsWithTwoDrivingValues)
     for (forms::CheckBox* check : checks)
         nesting.watch(check->Click);
     form.load();
+    nesting.deepest = 0;
+    nesting.runs = 0;
 
     std::mt19937 random(c.seed);
     const std::string keys = std::string("0123456789-e,.") + c.separator;
@@ -164,9 +163,9 @@ TEST_P(PressureCascade, EveryRandomActionEndsWithTwoDrivingValues)
         ASSERT_NE(p.coef_surf_press.value(), 0);
         form.shown_messages().clear();
     }
-    std::cout << c.name << ": " << kActions << " actions, " << nesting.runs() << " handler runs, deepest nesting "
-              << nesting.deepest() << "\n";
-    RecordProperty("deepest_nesting", nesting.deepest());
+    std::cout << c.name << ": " << kActions << " actions, " << nesting.runs << " handler runs, deepest nesting "
+              << nesting.deepest << "\n";
+    RecordProperty("deepest_nesting", nesting.deepest);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PressureCascade,
