@@ -3,8 +3,11 @@
 #pragma once
 
 #include "mesurane/debits.h"
+#include "mesurane/forces.h"
 #include "mesurane/longueurs.h"
+#include "mesurane/masses.h"
 #include "mesurane/moment.h"
+#include "mesurane/pressions.h"
 #include "mesurane/puissance.h"
 #include "mesurane/temperature.h"
 #include "mesurane/temps.h"
@@ -20,11 +23,17 @@ public:
 
     Temps temps{*this}; // tab 2
 
+    Masses masses{*this}; // tab 3
+
     Travail travail{*this}; // tab 4
+
+    Forces forces{*this}; // tab 5
 
     Moment moment{*this}; // tab 6
 
     Puissance puissance{*this}; // tab 7
+
+    Pressions pressions{*this}; // tab 8
 
     Temperature temperature{*this}; // tab 11
 

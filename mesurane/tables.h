@@ -37,6 +37,13 @@ inline constexpr std::array<LengthUnit, 16> table_longueurs{{
     {"mile nautique(mn de latitude)", "mile nautique²(mn de latitude)", "mile nautique-cubes", 1852.0f},
 }};
 
+// The coefficient of a length unit list: metres per unit raised to the
+// list's power (1 lengths, 2 surfaces, 3 volumes), computed at 64-bit.
+inline auto metres_to_the(int power)
+{
+    return [power](const LengthUnit& unit) { return rt::pow(rt::Double(unit.metres), power); };
+}
+
 // The nautical mile's row, which the speed's knot notes look for.
 inline constexpr int kMileNautique = 15;
 static_assert(table_longueurs[kMileNautique].longueur.starts_with("mile nautique"));
@@ -53,6 +60,16 @@ extern const std::array<TimeUnit, 10> table_temps;
 
 // The hour's row, which the speed's knot notes look for.
 inline constexpr int kHeures = 3;
+
+// Newtons per unit of the five force units, held at 32-bit. The given-unit
+// lists and the result lists spell row 3 differently.
+struct ForceUnit {
+    std::string_view donne;
+    std::string_view resultat;
+    rt::Single newtons;
+};
+
+extern const std::array<ForceUnit, 5> table_forces;
 
 // Degrees to radians: 3.14159265358979 / 180.
 inline constexpr double kDegresEnRadians = 0.017453292519943278;

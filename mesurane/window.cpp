@@ -41,6 +41,21 @@ const std::array<TabPage, 12> tab_pages{{
     {"Température et Dilatation", &Window::Frame88, "Température"},
 }};
 
+// The caption of a check box, an option button or a command button.
+forms::Property<std::string>& button_caption(forms::Control& control)
+{
+    switch (control.kind()) {
+    case forms::Kind::CheckBox:
+        return static_cast<forms::CheckBox&>(control).Caption;
+    case forms::Kind::OptionButton:
+        return static_cast<forms::OptionButton&>(control).Caption;
+    case forms::Kind::CommandButton:
+        return static_cast<forms::CommandButton&>(control).Caption;
+    default:
+        throw std::logic_error("no button: " + control.name());
+    }
+}
+
 } // namespace
 
 Window::Window() : forms::Form("Formconvert")
@@ -130,10 +145,20 @@ void Window::place_all(std::span<const Place> places)
         case Look::label:
             static_cast<forms::Label*>(control)->Caption = std::string(p.caption);
             break;
-        case Look::check:
-            control->BackColor = look::kInnerFrame;
-            static_cast<forms::CheckBox*>(control)->Caption = std::string(p.caption);
+        case Look::button:
+            button_caption(*control) = std::string(p.caption);
+            // A check box or an option button takes the colour of the frame it sits on.
+            if (control->kind() != forms::Kind::CommandButton)
+                control->BackColor = control->container()->BackColor.get();
             break;
+        case Look::line: {
+            auto* line = static_cast<forms::Line*>(control);
+            line->X1 = p.left;
+            line->Y1 = p.top;
+            line->X2 = p.left + p.width;
+            line->Y2 = p.top + p.height;
+            break;
+        }
         case Look::picture:
             static_cast<forms::Image*>(control)->Picture = std::string(p.caption);
             break;

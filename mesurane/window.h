@@ -205,7 +205,9 @@ public:
         list,           // 0xC0C0C0 drop-down list
         frame,          // inner frame, 0xE0E0E0
         label,
-        check,          // check box on an inner frame, 0xE0E0E0, unticked
+        button,         // check box, option button or command button, with its caption;
+                        // a check box or option button in its frame's colour
+        line,           // a line from the top left to the bottom right of its box
         picture,        // an image showing the picture named by the caption
     };
     // One control of a tab: its container, look, box in twips and caption.
