@@ -21,3 +21,8 @@ const std::array<TimeUnit, 10> table_temps{{
     unit("siecles", 3153600000.0),
     unit("millenaires", 31536000000.0),
 }};
+
+rt::Double coefficient_vit_ang(const AngularSpeedUnit& unit, rt::Double diametre)
+{
+    return unit.au_diametre ? diametre * kDeuxPi * unit.tours_minute : rt::Double(unit.tours_minute);
+}
