@@ -216,17 +216,31 @@ void Trigo::calc_trig()
         calc_adj_opp();
 }
 
-// The arcsine; the angle is rounded to 3 decimals.
-void Trigo::calc_opp_hyp()
+// The first steps from a side and the hypotenuse: the angle and the other
+// side back to 0, then whether the side fits the triangle.
+bool Trigo::cote_et_hypotenuse(const rt::Single& cote, forms::TextBox& autre_box, rt::Single& autre,
+                               std::string_view trop_long)
 {
     Text_angl_trigo.Text = "0";
     angle_trigo = 0;
-    Text_adj.Text = "0";
-    adj = 0;
-    if (opp == 0 || hyp == 0)
-        return statut("Parametres manquants", kAlerte);
-    if (opp > hyp)
-        return statut("le coté opposé doit etre plus petit que l'hypothénuse", kAlerte);
+    autre_box.Text = "0";
+    autre = 0;
+    if (cote == 0 || hyp == 0) {
+        statut("Parametres manquants", kAlerte);
+        return false;
+    }
+    if (cote > hyp) {
+        statut(trop_long, kAlerte);
+        return false;
+    }
+    return true;
+}
+
+// The arcsine; the angle is rounded to 3 decimals.
+void Trigo::calc_opp_hyp()
+{
+    if (!cote_et_hypotenuse(opp, Text_adj, adj, "le coté opposé doit etre plus petit que l'hypothénuse"))
+        return;
     rt::resume_next(
         [&] {
             rt::Double x = opp / hyp;
@@ -240,14 +254,8 @@ void Trigo::calc_opp_hyp()
 // The arccosine, as the arc tangent turned by a right angle.
 void Trigo::calc_adj_hyp()
 {
-    Text_angl_trigo.Text = "0";
-    angle_trigo = 0;
-    Text_opp.Text = "0";
-    opp = 0;
-    if (adj == 0 || hyp == 0)
-        return statut("Parametres manquants", kAlerte);
-    if (adj > hyp)
-        return statut("le coté Adjacent doit etre plus petit que l'hypothénuse", kAlerte);
+    if (!cote_et_hypotenuse(adj, Text_opp, opp, "le coté Adjacent doit etre plus petit que l'hypothénuse"))
+        return;
     rt::resume_next(
         [&] {
             rt::Double x = adj / hyp;
@@ -264,8 +272,10 @@ void Trigo::calc_adj_opp()
     Text_hyp.Text = "0";
     angle_trigo = 0;
     hyp = 0;
-    if (adj == 0 || opp == 0)
-        return statut(adj == 0 ? "Parametres manquants " : "Parametres manquants ou Angle Plat", kAlerte);
+    if (adj == 0 || opp == 0) {
+        statut(adj == 0 ? "Parametres manquants " : "Parametres manquants ou Angle Plat", kAlerte);
+        return;
+    }
     rt::resume_next([&] { angle_trigo = rt::atn(opp / adj); },
                     [&] { angle_trigo = angle_trigo * kRadiansEnDegres; },
                     [&] { hyp = adj / rt::cos(angle_trigo * kDegresEnRadians); },

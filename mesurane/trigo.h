@@ -70,6 +70,8 @@ private:
                 bool cote);
     // A box driving (unlocked) or computed (locked, reset to "0"), as its check box says.
     void pilote(const forms::CheckBox& check, forms::TextBox& box);
+    bool cote_et_hypotenuse(const rt::Single& cote, forms::TextBox& autre_box, rt::Single& autre,
+                            std::string_view trop_long);
     // The solutions from two sides: arcsine, arccosine, arc tangent.
     void calc_opp_hyp();
     void calc_adj_hyp();
