@@ -3,7 +3,10 @@
 #pragma once
 
 #include "mesurane/angles.h"
+#include "mesurane/debits.h"
 #include "mesurane/longueurs.h"
+#include "mesurane/moment.h"
+#include "mesurane/temperature.h"
 #include "mesurane/temps.h"
 #include "mesurane/trigo.h"
 #include "mesurane/window.h"
@@ -13,10 +16,16 @@ public:
     // One member per tab domain, in the order of the tabs.
     Longueurs longueurs{*this}; // tabs 0 and 1
 
+    Debits debits{*this}; // tab 1, under the volumes
+
     Temps temps{*this}; // tab 2
+
+    Moment moment{*this}; // tab 6
 
     Angles angles{*this}; // tab 10
     Trigo trigo{*this};   // tab 10
+
+    Temperature temperature{*this}; // tab 11
 
     void Form_Load() override;
 };
