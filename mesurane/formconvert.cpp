@@ -28,13 +28,15 @@ void Formconvert::Form_Load()
     // 5. Flows: no density yet.
     debits.densite = 0;
 
-    // 6. (angular speed) Text_vit_ang_diam := "0"
+    // 6. The diameter of the angular speeds (already "0": nothing is raised).
+    angles.Text_vit_ang_diam.Text = "0";
 
     // 7. Flows: both units volume flows.
     debits.debit_don_volume = -1;
     debits.debit_result_volume = -1;
 
-    // 8. (triangle) pilote_trigo
+    // 8. The triangle solver's driving values and first solution.
+    trigo.pilote_trigo();
 
     // 9. Flows: no typed flow.
     debits.debit_saisi = 0;
@@ -82,7 +84,10 @@ void Formconvert::Form_Load()
     // 13. More default units.
     masses.Combolistaccel.ListIndex = 3;
 
-    // (angles) Combo_angle_don 0, Combo_angle_result 0, Combo_don_vit_ang 1, Combo_result_vit_ang 1
+    angles.Combo_angle_don.ListIndex = 0;
+    angles.Combo_angle_result.ListIndex = 0;
+    angles.Combo_don_vit_ang.ListIndex = 1;
+    angles.Combo_result_vit_ang.ListIndex = 1;
 
     travail.Combo_result_trav.ListIndex = 0;
     travail.Combo_don_result.ListIndex = 0;

@@ -2,6 +2,7 @@
 // and one part per tab domain, and the start-up that sets them all up.
 #pragma once
 
+#include "mesurane/angles.h"
 #include "mesurane/debits.h"
 #include "mesurane/forces.h"
 #include "mesurane/longueurs.h"
@@ -12,6 +13,7 @@
 #include "mesurane/temperature.h"
 #include "mesurane/temps.h"
 #include "mesurane/travail.h"
+#include "mesurane/trigo.h"
 #include "mesurane/window.h"
 
 class Formconvert : public Window {
@@ -34,6 +36,9 @@ public:
     Puissance puissance{*this}; // tab 7
 
     Pressions pressions{*this}; // tab 8
+
+    Angles angles{*this}; // tab 10
+    Trigo trigo{*this};   // tab 10
 
     Temperature temperature{*this}; // tab 11
 

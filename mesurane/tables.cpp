@@ -29,3 +29,8 @@ const std::array<ForceUnit, 5> table_forces{{
     {"livres(lb)", "livre(lb)", 4.448},
     {"kilogrammes-force", "kilogrammes-force", 10.2},
 }};
+
+rt::Double coefficient_vit_ang(const AngularSpeedUnit& unit, rt::Double diametre)
+{
+    return unit.au_diametre ? diametre * kDeuxPi * unit.tours_minute : rt::Double(unit.tours_minute);
+}

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -163,6 +164,24 @@ void Window::place_all(std::span<const Place> places)
             static_cast<forms::Image*>(control)->Picture = std::string(p.caption);
             break;
         }
+    }
+}
+
+void Window::draw_all(std::span<const Stroke> strokes)
+{
+    constexpr int kPixel = 15; // a line is at least one pixel thick
+    for (const Stroke& s : strokes) {
+        forms::Control* control = find(s.line);
+        forms::Control* container = find(s.container);
+        if (!control || control->kind() != forms::Kind::Line || !container)
+            throw std::logic_error("no line " + std::string(s.line) + " in " + std::string(s.container));
+        auto* line = static_cast<forms::Line*>(control);
+        line->X1 = s.x1;
+        line->Y1 = s.y1;
+        line->X2 = s.x2;
+        line->Y2 = s.y2;
+        line->place(container, std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(std::abs(s.x2 - s.x1), kPixel),
+                    std::max(std::abs(s.y2 - s.y1), kPixel));
     }
 }
 

@@ -221,6 +221,15 @@ public:
     // Places each control in its container and gives it its design look; a
     // name the window does not have is a fault of the layout (std::logic_error).
     void place_all(std::span<const Place> places);
+
+    // One line of a figure: its container and its two ends, in twips.
+    struct Stroke {
+        std::string_view line;
+        std::string_view container;
+        int x1, y1, x2, y2;
+    };
+    // Draws each line between its ends; its box is the rectangle they span.
+    void draw_all(std::span<const Stroke> strokes);
 };
 
 template <class T>

@@ -104,6 +104,8 @@ TEST(WindowDescription, NamesMustBeKnownAndUnique)
     Formconvert form;
     const Window::Place unknown[] = {{"Text_nowhere", "Frame11", Window::Look::input, 0, 0, 10, 10}};
     EXPECT_THROW(form.place_all(unknown), std::logic_error);
+    const Window::Stroke not_a_line[] = {{"Labelmess", "Frame_pyth", 0, 0, 10, 10}};
+    EXPECT_THROW(form.draw_all(not_a_line), std::logic_error);
     EXPECT_THROW((Field<rt::Single>{form, "longueur_don"}), std::logic_error);
     EXPECT_NE(form.field("coef_temps_vit_result"), nullptr);
     EXPECT_EQ(form.field("no_such_field"), nullptr);
