@@ -57,7 +57,6 @@ constexpr Window::Place places[] = {
     {"Check_force_pression", "Frame49", Look::button, kMargin, kCheckTop, kCheckWidth, 360, "valeur pilotante"},
     {"Text_don_force_pression", "Frame49", Look::input, kMargin, kBoxTop, kBoxWidth, kRowHeight},
     {"combo_don_force_pression", "Frame49", Look::list, kMargin, kListTop, 3000, kRowHeight},
-    {"Line1", "Frame47", Look::line, kRightLeft, 2730, kRightWidth, 0},
     {"Frame50", "Frame47", Look::frame, kRightLeft, 2880, kRightWidth, kGroupHeight, "Surface"},
     {"Check_surface_pression", "Frame50", Look::button, kMargin, kCheckTop, kCheckWidth, 360, "valeur pilotante"},
     {"Text_don_surface_pression", "Frame50", Look::input, kMargin, kBoxTop, kBoxWidth, kRowHeight},
@@ -81,6 +80,8 @@ void reexprimer(Window& form, const forms::ComboBox& list, const Table& table, V
 Pressions::Pressions(Window& form) : form(form)
 {
     form.place_all(places);
+    const Window::Stroke fraction_bar[] = {{"Line1", "Frame47", kRightLeft, 2730, kRightLeft + kRightWidth, 2730}};
+    form.draw_all(fraction_bar);
     form.Frame47.Font = forms::Font{.name = "Arial Black", .bold = true};
     Label9.Font = forms::Font{.name = "Arial", .size = 24, .bold = true};
     Label9.Transparent = true;

@@ -152,14 +152,6 @@ void Window::place_all(std::span<const Place> places)
             if (control->kind() != forms::Kind::CommandButton)
                 control->BackColor = control->container()->BackColor.get();
             break;
-        case Look::line: {
-            auto* line = static_cast<forms::Line*>(control);
-            line->X1 = p.left;
-            line->Y1 = p.top;
-            line->X2 = p.left + p.width;
-            line->Y2 = p.top + p.height;
-            break;
-        }
         case Look::picture:
             static_cast<forms::Image*>(control)->Picture = std::string(p.caption);
             break;
@@ -180,6 +172,8 @@ void Window::draw_all(std::span<const Stroke> strokes)
         line->Y1 = s.y1;
         line->X2 = s.x2;
         line->Y2 = s.y2;
+        line->BorderColor = s.colour;
+        line->BorderWidth = s.width;
         line->place(container, std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(std::abs(s.x2 - s.x1), kPixel),
                     std::max(std::abs(s.y2 - s.y1), kPixel));
     }
