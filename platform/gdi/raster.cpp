@@ -223,17 +223,26 @@ Stamp DiscStamp(Coord width) {
   return disc;
 }
 
-// The band of a segment from p to q: its centre line moved by half the width to each side,
-// the corners rounded to whole pixels.
+// The band of a segment from p to q: its centre line moved to each side by whole pixels.
+// The pen's extent across the segment along x is e = width |dy| / length (along y likewise
+// with |dx|). The side the perpendicular reaches on the right (below, for a row) takes the
+// larger half of each extent, the other side the smaller: (e + 1) / 2 and e / 2 rounded,
+// a half up, for a slanted segment; truncated for a straight one.
 std::array<Point, 4> Band(Point p, Point q, Coord width) {
-  const double dx = static_cast<double>(q.x - p.x), dy = static_cast<double>(q.y - p.y);
-  const double half = static_cast<double>(width) / 2 / std::hypot(dx, dy);
-  const double nx = -dy * half, ny = dx * half;
-  auto corner = [](Point at, double ox, double oy) {
-    return Point{at.x + static_cast<Coord>(std::floor(ox + 0.5)),
-                 at.y + static_cast<Coord>(std::floor(oy + 0.5))};
+  const Coord dx = q.x - p.x, dy = q.y - p.y;
+  const double across = static_cast<double>(width) / std::hypot(double(dx), double(dy));
+  const double ex = static_cast<double>(std::abs(dy)) * across;
+  const double ey = static_cast<double>(std::abs(dx)) * across;
+  const double rounding = dx == 0 || dy == 0 ? 0 : 0.5;
+  auto half = [rounding](double extent, double extra) {
+    return static_cast<Coord>(std::floor((extent + extra) / 2 + rounding));
   };
-  return {corner(p, nx, ny), corner(q, nx, ny), corner(q, -nx, -ny), corner(p, -nx, -ny)};
+  const Coord sx = dy == 0 ? 0 : 1;
+  const Coord sy = dx == 0 ? 0 : (dy == 0 || (dy < 0) == (dx > 0)) ? 1 : -1;
+  const Point wide{sx * half(ex, 1), sy * half(ey, 1)};
+  const Point narrow{-sx * half(ex, 0), -sy * half(ey, 0)};
+  auto at = [](Point base, Point offset) { return Point{base.x + offset.x, base.y + offset.y}; };
+  return {at(p, wide), at(q, wide), at(q, narrow), at(p, narrow)};
 }
 
 Stamp BandStamp(Point step, Coord width) {

@@ -19,7 +19,7 @@ std::string ReadFile(const std::string& path) {
 
 struct Golden {
   const char* name;
-  int knownDifferences;  // wide pens on slanted segments, narrow rounded corners
+  int knownDifferences;  // narrow rounded corners
 };
 
 void PrintTo(const Golden& golden, std::ostream* out) { *out << golden.name; }
@@ -43,19 +43,20 @@ TEST_P(GoldenPicture, MatchesTheRealGdi) {
 }
 
 const Golden kGoldens[] = {
-    {"rect_w1", 0},          {"rect_w2", 0},           {"rect_w3", 0},
-    {"rect_w10", 0},         {"rect_nullpen", 0},      {"rect_degenerate", 0},
-    {"rect_clipped", 0},     {"ellipse_w1", 0},        {"ellipse_w2", 0},
-    {"ellipse_w3", 96},      {"ellipse_w10", 0},       {"ellipse_small", 0},
-    {"ellipse_flat", 0},     {"roundrect_w1", 0},      {"roundrect_w2", 0},
-    {"roundrect_w3", 59},    {"roundrect_w10", 0},     {"roundrect_corners", 8},
-    {"polygon_w1", 0},       {"polygon_w2", 14},       {"polygon_w3", 107},
-    {"polygon_w10", 30},     {"polygon_star", 0},      {"polygon_alternate", 0},
-    {"line_octants", 0},     {"line_ties", 0},         {"line_short", 0},
-    {"line_w2_straight", 0}, {"line_w3_straight", 0},  {"line_w10_straight", 0},
-    {"line_w2_sloped", 19},  {"line_w3_sloped", 91},   {"line_w10_sloped", 31},
-    {"pen_styles", 0},       {"pen_styled_ellipse", 0}, {"brush_hatches", 0},
-    {"brush_hatch_solid", 0}, {"colour_high_bit", 0},
+    {"rect_w1", 0},               {"rect_w2", 0},               {"rect_w3", 0},
+    {"rect_w10", 0},              {"rect_nullpen", 0},          {"rect_degenerate", 0},
+    {"rect_clipped", 0},          {"ellipse_w1", 0},            {"ellipse_w2", 0},
+    {"ellipse_w3", 0},            {"ellipse_w10", 0},           {"ellipse_small", 0},
+    {"ellipse_flat", 0},          {"roundrect_w1", 0},          {"roundrect_w2", 0},
+    {"roundrect_w3", 0},          {"roundrect_w10", 0},         {"roundrect_corners", 8},
+    {"polygon_w1", 0},            {"polygon_w2", 0},            {"polygon_w3", 0},
+    {"polygon_w10", 0},           {"polygon_wide_joins", 0},    {"polygon_star", 0},
+    {"polygon_alternate", 0},     {"line_octants", 0},          {"line_ties", 0},
+    {"line_short", 0},            {"line_w2_straight", 0},      {"line_w3_straight", 0},
+    {"line_w10_straight", 0},     {"line_w2_sloped", 0},        {"line_w3_sloped", 0},
+    {"line_w10_sloped", 0},       {"line_wide_directions", 0},  {"line_wide_halves", 0},
+    {"pen_styles", 0},            {"pen_styled_ellipse", 0},    {"brush_hatches", 0},
+    {"brush_hatch_solid", 0},     {"colour_high_bit", 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Gdi, GoldenPicture, testing::ValuesIn(kGoldens),
