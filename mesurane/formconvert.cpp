@@ -70,7 +70,9 @@ void Formconvert::Form_Load()
 
     // (power) Combo_don_puiss 0, Combo_result_puiss 0
 
-    // (viscosity) Combo_don_visc 0, Combo_result_visc 0, Combo_ex_visc 1
+    viscosite.Combo_don_visc.ListIndex = 0;
+    viscosite.Combo_result_visc.ListIndex = 0;
+    viscosite.Combo_ex_visc.ListIndex = 1;
 
     // (temperature) Combo_result_temper 0, Combo_don_temper 0, Combo_mat_dilat 1
 
@@ -78,5 +80,7 @@ void Formconvert::Form_Load()
 
     // 15. (masses) Optionterre_Click
 
-    // 16. (viscosity) Check_visc := 1, then Check_visc_Click again
+    // 16. The viscosity is the equation's sought value.
+    equation_visc.Check_visc.Value = 1;
+    equation_visc.Check_visc_Click();
 }

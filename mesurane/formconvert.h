@@ -2,8 +2,10 @@
 // and one part per tab domain, and the start-up that sets them all up.
 #pragma once
 
+#include "mesurane/equation_visc.h"
 #include "mesurane/longueurs.h"
 #include "mesurane/temps.h"
+#include "mesurane/viscosite.h"
 #include "mesurane/window.h"
 
 class Formconvert : public Window {
@@ -12,6 +14,9 @@ public:
     Longueurs longueurs{*this}; // tabs 0 and 1
 
     Temps temps{*this}; // tab 2
+
+    Viscosite viscosite{*this}; // tab 9
+    EquationVisc equation_visc{*this, viscosite};
 
     void Form_Load() override;
 };

@@ -130,6 +130,17 @@ void Window::place_all(std::span<const Place> places)
         case Look::label:
             static_cast<forms::Label*>(control)->Caption = std::string(p.caption);
             break;
+        case Look::check:
+            static_cast<forms::CheckBox*>(control)->Caption = std::string(p.caption);
+            break;
+        case Look::line: {
+            auto* line = static_cast<forms::Line*>(control);
+            line->X1 = p.left;
+            line->Y1 = p.top;
+            line->X2 = p.left + p.width;
+            line->Y2 = p.top + p.height;
+            break;
+        }
         }
     }
 }

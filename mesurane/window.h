@@ -190,6 +190,8 @@ public:
         list,           // 0xC0C0C0 drop-down list
         frame,          // inner frame, 0xE0E0E0
         label,
+        check,          // a check box with its caption
+        line,           // a line from the box's top-left corner to its bottom-right one
     };
     // One control of a tab: its container, look, box in twips and caption.
     struct Place {

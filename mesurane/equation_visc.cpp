@@ -1,0 +1,207 @@
+// The viscous-friction equation (tab 9, lower half): F = μ × S × v ÷ d in
+// fixed SI units. One quantity is ticked as the sought value and computed
+// from the four others; each non-zero viscosity is copied into the viscosity
+// converter, in Pa s.
+#include "mesurane/equation_visc.h"
+
+namespace {
+
+using namespace layout;
+using Look = Window::Look;
+using Range = Window::Range;
+
+constexpr forms::Colour kGrey = 0x808080;
+
+// The equation as it is written: force = viscosity x surface x speed over
+// distance, each quantity in a frame with its check box above its box.
+constexpr int kQuantityWidth = 2160;
+constexpr int kQuantityHeight = 1140;
+constexpr int kSignWidth = 360;
+constexpr int kFractionLeft = 7920;
+constexpr int kFractionWidth = 2070;
+constexpr int kFractionLine = 1540;
+constexpr int kQuantityTop = kFractionLine - kQuantityHeight / 2;
+constexpr int kSignTop = kFractionLine - 300;
+constexpr std::string_view kRecherchee = "valeur recherchée";
+
+constexpr Window::Place places[] = {
+    {"Frame81", "Frame74", Look::frame, kMargin, 3920, kInnerWidth, 2880,
+     "Equation de la viscosité dynamique    (4 parametres sur 5 doivent etres entrés)"},
+    {"Frame87", "Frame81", Look::frame, kFractionLeft, kFractionLine + 100, kFractionWidth, kQuantityHeight,
+     "distance surface(m)"},
+    {"Check_dist_surf", "Frame87", Look::check, 100, 300, kFractionWidth - 200, 330, kRecherchee},
+    {"Text_dist_surf_visc", "Frame87", Look::input, 100, 680, kFractionWidth - 200, 400},
+    {"Frame86", "Frame81", Look::frame, kFractionLeft, kFractionLine - 100 - kQuantityHeight, kFractionWidth,
+     kQuantityHeight, "vitesse surface(m/s)"},
+    {"Check_vit_surf", "Frame86", Look::check, 100, 300, kFractionWidth - 200, 330, kRecherchee},
+    {"Text_vit_sur_visc", "Frame86", Look::input, 100, 680, kFractionWidth - 200, 400},
+    {"Frame85", "Frame81", Look::frame, 5320, kQuantityTop, kQuantityWidth, kQuantityHeight, "surface couche(m²)"},
+    {"Check_surf", "Frame85", Look::check, 100, 300, kQuantityWidth - 200, 330, kRecherchee},
+    {"Text_don_surf_visc", "Frame85", Look::input, 100, 680, kQuantityWidth - 200, 400},
+    {"Frame84", "Frame81", Look::frame, 2720, kQuantityTop, kQuantityWidth, kQuantityHeight, "viscosité dynamique"},
+    {"Check_visc", "Frame84", Look::check, 100, 300, kQuantityWidth - 200, 330, kRecherchee},
+    {"Text_don_visc_form", "Frame84", Look::input, 100, 680, kQuantityWidth - 200, 400},
+    {"Frame83", "Frame81", Look::frame, kMargin, kQuantityTop, kQuantityWidth, kQuantityHeight,
+     "force frottements ( newtons)"},
+    {"Check_frot", "Frame83", Look::check, 100, 300, kQuantityWidth - 200, 330, kRecherchee},
+    {"Text_don_force_visc", "Frame83", Look::input, 100, 680, kQuantityWidth - 200, 400},
+    {"Line24", "Frame81", Look::line, kFractionLeft, kFractionLine, kFractionWidth, 0},
+    {"Label19", "Frame81", Look::label, 7520, kSignTop, kSignWidth, 600, "x"},
+    {"Label18", "Frame81", Look::label, 4920, kSignTop, kSignWidth, 600, "x"},
+    {"Label17", "Frame81", Look::label, 2320, kSignTop, kSignWidth, 600, "="},
+};
+
+} // namespace
+
+EquationVisc::EquationVisc(Window& form, Viscosite& viscosite) : form(form), viscosite(viscosite)
+{
+    form.place_all(places);
+    // The captions of the quantities are long for their frames: a smaller face.
+    for (const Grandeur& g : grandeurs) {
+        g.recherchee.container()->Font = forms::Font{.size = 9};
+        g.recherchee.Font = forms::Font{.size = 9};
+        g.recherchee.BackColor = look::kList;
+    }
+    Check_surf.ForeColor = 0x000000;
+    for (forms::Label* sign : {&Label19, &Label18, &Label17}) {
+        sign->Font = forms::Font{.name = "Arial Black", .size = 18};
+        sign->Transparent = true;
+    }
+
+    Check_frot.Click = [this] { Check_frot_Click(); };
+    Check_visc.Click = [this] { Check_visc_Click(); };
+    Check_surf.Click = [this] { Check_surf_Click(); };
+    Check_vit_surf.Click = [this] { Check_vit_surf_Click(); };
+    Check_dist_surf.Click = [this] { Check_dist_surf_Click(); };
+    Text_don_force_visc.Change = [this] { Text_don_force_visc_Change(); };
+    Text_don_visc_form.Change = [this] { Text_don_visc_form_Change(); };
+    Text_don_surf_visc.Change = [this] { Text_don_surf_visc_Change(); };
+    Text_vit_sur_visc.Change = [this] { Text_vit_sur_visc_Change(); };
+    Text_dist_surf_visc.Change = [this] { Text_dist_surf_visc_Change(); };
+
+    form.filter_keys(KeyFilter::I, {&Text_don_force_visc, &Text_don_visc_form, &Text_don_surf_visc,
+                                    &Text_vit_sur_visc, &Text_dist_surf_visc});
+}
+
+// ---- check boxes: which quantity is sought ----
+
+void EquationVisc::Check_frot_Click()
+{
+    valeur_recherchee(grandeurs[0]);
+}
+
+void EquationVisc::Check_visc_Click()
+{
+    valeur_recherchee(grandeurs[1]);
+}
+
+void EquationVisc::Check_surf_Click()
+{
+    valeur_recherchee(grandeurs[2]);
+}
+
+void EquationVisc::Check_vit_surf_Click()
+{
+    valeur_recherchee(grandeurs[3]);
+}
+
+void EquationVisc::Check_dist_surf_Click()
+{
+    valeur_recherchee(grandeurs[4]);
+}
+
+// Ticked: its box is locked and light blue, and the others are unticked
+// (their own Click frees their boxes). Unticked: its box is free again and
+// its caption grey. Nothing is recomputed.
+void EquationVisc::valeur_recherchee(const Grandeur& own)
+{
+    if (own.recherchee.Value == 1) {
+        own.recherchee.ForeColor = forms::kButtonText;
+        own.box.BackColor = look::kResult;
+        own.box.Locked = true;
+        for (const Grandeur& other : grandeurs) {
+            if (&other == &own)
+                continue;
+            other.recherchee.Value = 0;
+            other.box.BackColor = look::kInput;
+        }
+    }
+    if (own.recherchee.Value == 0) {
+        own.box.BackColor = look::kInput;
+        own.box.Locked = false;
+        own.recherchee.ForeColor = kGrey;
+    }
+}
+
+// ---- input boxes ----
+
+void EquationVisc::entree(const Grandeur& grandeur, std::string_view message, std::function<void()> then)
+{
+    form.checked_entry({
+        .box = grandeur.box,
+        .field = grandeur.valeur,
+        .message = message,
+        .range = [&grandeur] { return grandeur.valeur == 0 ? Range::nothing : Range::compute; },
+        .compute = std::move(then),
+    });
+}
+
+void EquationVisc::Text_don_force_visc_Change()
+{
+    entree(grandeurs[0], "Force de frottement non valide", [this] { calc_visc(); });
+}
+
+// A viscosity also goes into the converter, as the same text in Pa s.
+void EquationVisc::Text_don_visc_form_Change()
+{
+    entree(grandeurs[1], "Viscosité non valide", [this] {
+        viscosite.Combo_don_visc.ListIndex = 0;
+        viscosite.Text_don_visc.Text = Text_don_visc_form.Text.get();
+        calc_visc();
+    });
+}
+
+void EquationVisc::Text_don_surf_visc_Change()
+{
+    entree(grandeurs[2], "surface non valide", [this] { calc_visc(); });
+}
+
+void EquationVisc::Text_vit_sur_visc_Change()
+{
+    entree(grandeurs[3], "surface de couche non valide", [this] { calc_visc(); });
+}
+
+void EquationVisc::Text_dist_surf_visc_Change()
+{
+    entree(grandeurs[4], "distance de couche non valide", [this] { calc_visc(); });
+}
+
+// ---- the equation ----
+
+// Idle while a number is being typed: the write-back would cut off its
+// separator or its trailing zeros. Then skip mode: a zero is allowed only in
+// the sought quantity; the first ticked quantity is solved for, and all five
+// boxes show their values again (each write that changes a box runs its
+// Change, which may come back here).
+void EquationVisc::calc_visc()
+{
+    if (form.saisie_incomplete != 0)
+        return;
+    for (const Grandeur& g : grandeurs)
+        if (g.valeur == 0 && g.recherchee.Value == 0)
+            return;
+    rt::resume_next([&] {
+        if (Check_frot.Value == 1)
+            force_visc = visc_form * surf_visc * (vit_surf_visc / dist_surf_visc);
+        else if (Check_visc.Value == 1)
+            visc_form = force_visc / ((vit_surf_visc / dist_surf_visc) * surf_visc);
+        else if (Check_surf.Value == 1)
+            surf_visc = force_visc / ((vit_surf_visc / dist_surf_visc) * visc_form);
+        else if (Check_vit_surf.Value == 1)
+            vit_surf_visc = (force_visc / (visc_form * surf_visc)) * dist_surf_visc;
+        else if (Check_dist_surf.Value == 1)
+            dist_surf_visc = vit_surf_visc / (force_visc / (visc_form * surf_visc));
+    });
+    for (const Grandeur& g : grandeurs)
+        rt::resume_next([&] { g.box.Text = rt::str(g.valeur); });
+}
