@@ -14,11 +14,12 @@ constexpr forms::Colour kGrey = 0x808080;
 
 // The equation as it is written: force = viscosity x surface x speed over
 // distance, each quantity in a frame with its check box above its box.
-constexpr int kQuantityWidth = 2160;
+constexpr int kForceWidth = 2400;
+constexpr int kQuantityWidth = 2080;
 constexpr int kQuantityHeight = 1140;
-constexpr int kSignWidth = 360;
-constexpr int kFractionLeft = 7920;
-constexpr int kFractionWidth = 2070;
+constexpr int kSignWidth = 320;
+constexpr int kFractionLeft = 7760;
+constexpr int kFractionWidth = 2230;
 constexpr int kFractionLine = 1540;
 constexpr int kQuantityTop = kFractionLine - kQuantityHeight / 2;
 constexpr int kSignTop = kFractionLine - 300;
@@ -38,17 +39,17 @@ constexpr Window::Place places[] = {
     {"Frame85", "Frame81", Look::frame, 5320, kQuantityTop, kQuantityWidth, kQuantityHeight, "surface couche(m²)"},
     {"Check_surf", "Frame85", Look::check, 100, 300, kQuantityWidth - 200, 330, kRecherchee},
     {"Text_don_surf_visc", "Frame85", Look::input, 100, 680, kQuantityWidth - 200, 400},
-    {"Frame84", "Frame81", Look::frame, 2720, kQuantityTop, kQuantityWidth, kQuantityHeight, "viscosité dynamique"},
+    {"Frame84", "Frame81", Look::frame, 2880, kQuantityTop, kQuantityWidth, kQuantityHeight, "viscosité dynamique"},
     {"Check_visc", "Frame84", Look::check, 100, 300, kQuantityWidth - 200, 330, kRecherchee},
     {"Text_don_visc_form", "Frame84", Look::input, 100, 680, kQuantityWidth - 200, 400},
-    {"Frame83", "Frame81", Look::frame, kMargin, kQuantityTop, kQuantityWidth, kQuantityHeight,
+    {"Frame83", "Frame81", Look::frame, kMargin, kQuantityTop, kForceWidth, kQuantityHeight,
      "force frottements ( newtons)"},
-    {"Check_frot", "Frame83", Look::check, 100, 300, kQuantityWidth - 200, 330, kRecherchee},
-    {"Text_don_force_visc", "Frame83", Look::input, 100, 680, kQuantityWidth - 200, 400},
+    {"Check_frot", "Frame83", Look::check, 100, 300, kForceWidth - 200, 330, kRecherchee},
+    {"Text_don_force_visc", "Frame83", Look::input, 100, 680, kForceWidth - 200, 400},
     {"Line24", "Frame81", Look::line, kFractionLeft, kFractionLine, kFractionWidth, 0},
-    {"Label19", "Frame81", Look::label, 7520, kSignTop, kSignWidth, 600, "x"},
-    {"Label18", "Frame81", Look::label, 4920, kSignTop, kSignWidth, 600, "x"},
-    {"Label17", "Frame81", Look::label, 2320, kSignTop, kSignWidth, 600, "="},
+    {"Label19", "Frame81", Look::label, 7420, kSignTop, kSignWidth, 600, "x"},
+    {"Label18", "Frame81", Look::label, 4980, kSignTop, kSignWidth, 600, "x"},
+    {"Label17", "Frame81", Look::label, 2540, kSignTop, kSignWidth, 600, "="},
 };
 
 } // namespace
@@ -58,8 +59,8 @@ EquationVisc::EquationVisc(Window& form, Viscosite& viscosite) : form(form), vis
     form.place_all(places);
     // The captions of the quantities are long for their frames: a smaller face.
     for (const Grandeur& g : grandeurs) {
-        g.recherchee.container()->Font = forms::Font{.size = 9};
-        g.recherchee.Font = forms::Font{.size = 9};
+        g.recherchee.container()->Font = forms::Font{.size = 8};
+        g.recherchee.Font = forms::Font{.size = 8};
         g.recherchee.BackColor = look::kList;
     }
     Check_surf.ForeColor = 0x000000;

@@ -126,7 +126,7 @@ TEST(Converter, EmptiedBoxShowsItsMessageAndZero)
 TEST(Converter, Screenshots)
 {
     Converter c(",");
-    for (int tab : {3, 0, 1, 2}) {
+    for (int tab : {3, 0, 1, 2, 9}) {
         c.show_tab(tab);
         QImage shot = c.window->grab().toImage();
         EXPECT_EQ(shot.size(), QSize(706, 621));
