@@ -122,6 +122,23 @@ TEST(Converter, EmptiedBoxShowsItsMessageAndZero)
     EXPECT_EQ(c.w("Textresult_longueur")->text(), "0");
 }
 
+// A kinematic unit chosen without a density: the message, then the keys go
+// into the density box, which converts with it.
+TEST(Converter, MissingDensityPutsTheFocusInTheDensityBox)
+{
+    Converter c(".");
+    c.show_tab(9);
+    c.choose("Combo_don_visc", 2);
+    EXPECT_EQ(c.messages.prompts,
+              std::vector<std::string>{
+                  "la masse volumique du fluide est nécéssaire au calcul de la viscosité cinematique"});
+    EXPECT_EQ(QApplication::focusWidget(), c.w("Text_mass_visc"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClicks(QApplication::focusWidget(), "1000");
+    EXPECT_EQ(c.w("Text_mass_visc")->text(), "01000");
+    EXPECT_EQ(c.w("Text_result_visc")->text(), "1.002");
+}
+
 // Pictures of the opening tab and of the built tabs, for a person to look at.
 TEST(Converter, Screenshots)
 {
