@@ -4,6 +4,8 @@
 // converter, in Pa s.
 #include "mesurane/equation_visc.h"
 
+#include "screen/screen.h"
+
 namespace {
 
 using namespace layout;
@@ -117,7 +119,7 @@ void EquationVisc::Check_dist_surf_Click()
 void EquationVisc::valeur_recherchee(const Grandeur& own)
 {
     if (own.recherchee.Value == 1) {
-        own.recherchee.ForeColor = forms::kButtonText;
+        own.recherchee.ForeColor = screen::kButtonText;
         own.box.BackColor = look::kResult;
         own.box.Locked = true;
         for (const Grandeur& other : grandeurs) {

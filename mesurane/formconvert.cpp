@@ -25,21 +25,30 @@ void Formconvert::Form_Load()
     nom_utilisateur = buffer.substr(0, buffer.find('\0'));
     StatusBar1.set_panel_text(5, nom_utilisateur);
 
-    // 5. (flows) densite := 0
+    // 5. Flows: no density yet.
+    debits.densite = 0;
 
     // 6. (angular speed) Text_vit_ang_diam := "0"
 
-    // 7. (flows) debit_don_volume, debit_result_volume := true
+    // 7. Flows: both units volume flows.
+    debits.debit_don_volume = -1;
+    debits.debit_result_volume = -1;
 
     // 8. (triangle) pilote_trigo
 
-    // 9. (flows) debit_saisi := 0
+    // 9. Flows: no typed flow.
+    debits.debit_saisi = 0;
 
-    // 10. (moment) Image1's size
+    // 10. The lever's picture.
+    moment.Image1.Height = 4815;
+    moment.Image1.Width = 7965;
 
     // 11. Default units: each selection runs its list's handler; the second
     // list of each pair runs its converter once.
-    // (flows) Combo3 8, Combo2 8, Combogaz 4, Comboliquide 5
+    debits.Combo3.ListIndex = 8;
+    debits.Combo2.ListIndex = 8;
+    debits.Combogaz.ListIndex = 4;
+    debits.Comboliquide.ListIndex = 5;
     longueurs.Combo_don_surf.ListIndex = 8;
     longueurs.Comboresult_surf.ListIndex = 8;
     longueurs.Combo_donné_longueur.ListIndex = 8;
@@ -74,9 +83,13 @@ void Formconvert::Form_Load()
     viscosite.Combo_result_visc.ListIndex = 0;
     viscosite.Combo_ex_visc.ListIndex = 1;
 
-    // (temperature) Combo_result_temper 0, Combo_don_temper 0, Combo_mat_dilat 1
+    temperature.Combo_result_temper.ListIndex = 0;
+    temperature.Combo_don_temper.ListIndex = 0;
+    temperature.Combo_mat_dilat.ListIndex = 1;
 
-    // 14. (flows) Combo2_Click, Combo3_Click again
+    // 14. The flow lists once more.
+    debits.Combo2_Click();
+    debits.Combo3_Click();
 
     // 15. (masses) Optionterre_Click
 

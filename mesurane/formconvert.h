@@ -2,8 +2,11 @@
 // and one part per tab domain, and the start-up that sets them all up.
 #pragma once
 
+#include "mesurane/debits.h"
 #include "mesurane/equation_visc.h"
 #include "mesurane/longueurs.h"
+#include "mesurane/moment.h"
+#include "mesurane/temperature.h"
 #include "mesurane/temps.h"
 #include "mesurane/viscosite.h"
 #include "mesurane/window.h"
@@ -13,10 +16,16 @@ public:
     // One member per tab domain, in the order of the tabs.
     Longueurs longueurs{*this}; // tabs 0 and 1
 
+    Debits debits{*this}; // tab 1, under the volumes
+
     Temps temps{*this}; // tab 2
+
+    Moment moment{*this}; // tab 6
 
     Viscosite viscosite{*this}; // tab 9
     EquationVisc equation_visc{*this, viscosite};
+
+    Temperature temperature{*this}; // tab 11
 
     void Form_Load() override;
 };

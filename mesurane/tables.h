@@ -54,6 +54,9 @@ extern const std::array<TimeUnit, 10> table_temps;
 // The hour's row, which the speed's knot notes look for.
 inline constexpr int kHeures = 3;
 
+// Degrees to radians: 3.14159265358979 / 180.
+inline constexpr double kDegresEnRadians = 0.017453292519943278;
+
 // The texts of one column of a table, in row order, as a list shows them.
 template <class Table, class Member>
 std::vector<std::string> column(const Table& table, Member member)

@@ -73,13 +73,6 @@ constexpr Window::Place places[] = {
     {"Text_mass_visc", "Frame75", Look::input, kMargin, 300, kBoxWidth, kRowHeight},
 };
 
-// Whether the list shows a kinematic unit.
-bool cinematique(const forms::ComboBox& list)
-{
-    const int index = list.ListIndex;
-    return index >= 0 && index < std::ssize(table_visc) && table_visc[static_cast<std::size_t>(index)].cinematique;
-}
-
 } // namespace
 
 Viscosite::Viscosite(Window& form) : form(form)
@@ -113,16 +106,19 @@ void Viscosite::Combo_result_visc_Click()
     select_visc(Combo_result_visc, coef_visc_result);
 }
 
+// A kinematic unit without a density takes no coefficient and converts nothing.
 void Viscosite::select_visc(const forms::ComboBox& list, rt::Single& coefficient)
 {
-    if (cinematique(list) && masse_visc == 0) {
-        form.index_liste = static_cast<std::int16_t>(list.ListIndex.get());
+    bool densite_manquante = false;
+    form.select_row(list, table_visc, [&](const ViscUnit& unit) {
+        densite_manquante = unit.cinematique && masse_visc == 0;
+        if (!densite_manquante)
+            coefficient = unit.coefficient(masse_visc);
+    });
+    if (densite_manquante)
         masse_volumique_manquante();
-        return;
-    }
-    form.select_unit(list, table_visc, coefficient,
-                     [this](const ViscUnit& unit) { return unit.coefficient(masse_visc); });
-    calc_convert_visc();
+    else
+        calc_convert_visc();
 }
 
 // The list keeps showing the kinematic unit, and its coefficient stays as it
@@ -135,13 +131,12 @@ void Viscosite::masse_volumique_manquante()
     visc_result = 0;
 }
 
-// An example gives its viscosity in Pa s: the given unit becomes Pa s, then
-// the example's row, chosen as a unit's would be, writes the value.
+// An example gives its viscosity in Pa s.
 void Viscosite::Combo_ex_visc_Click()
 {
     Combo_don_visc.ListIndex = 0;
-    form.select_unit(Combo_ex_visc, table_ex_visc, Text_don_visc.Text,
-                     [](const ViscExample& example) { return rt::str(example.pa_s); });
+    form.select_row(Combo_ex_visc, table_ex_visc,
+                    [this](const ViscExample& example) { Text_don_visc.Text = rt::str(example.pa_s); });
 }
 
 // ---- input boxes ----

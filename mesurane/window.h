@@ -170,15 +170,23 @@ public:
     // A modal message with an OK button only and the program's title.
     void message(std::string_view prompt);
 
-    // The first steps of every unit list's handler: index_liste := the list's
-    // ListIndex, then the coefficient := value(row) of that row of the table;
-    // an index outside the table leaves the coefficient as it is.
-    template <class Table, class Coefficient, class Value>
-    void select_unit(const forms::ComboBox& list, const Table& table, Coefficient& coefficient, Value value)
+    // The first steps of every list's handler: index_liste := the list's
+    // ListIndex, then take(row) with that row of the table; an index outside
+    // the table takes nothing.
+    template <class Table, class Take>
+    void select_row(const forms::ComboBox& list, const Table& table, Take take)
     {
         index_liste = static_cast<std::int16_t>(list.ListIndex.get());
         if (index_liste >= 0 && index_liste < static_cast<int>(table.size()))
-            coefficient = std::invoke(value, table[static_cast<std::size_t>(index_liste)]);
+            take(table[static_cast<std::size_t>(index_liste)]);
+    }
+
+    // The same for a unit list: the coefficient := value(row), or left as it
+    // is for an index outside the table.
+    template <class Table, class Coefficient, class Value>
+    void select_unit(const forms::ComboBox& list, const Table& table, Coefficient& coefficient, Value value)
+    {
+        select_row(list, table, [&](const auto& row) { coefficient = std::invoke(value, row); });
     }
 
     // ---- layout ----
@@ -190,6 +198,7 @@ public:
         list,           // 0xC0C0C0 drop-down list
         frame,          // inner frame, 0xE0E0E0
         label,
+        picture,        // an image showing the picture named by the caption
         check,          // a check box with its caption
         line,           // a line from the box's top-left corner to its bottom-right one
     };
