@@ -12,7 +12,8 @@ using namespace layout;
 using Look = Window::Look;
 using Range = Window::Range;
 
-constexpr forms::Colour kGrey = 0x808080;
+constexpr forms::Colour kCheckBox = 0xC0C0C0;
+constexpr forms::Colour kGrey = 0x808080; // the caption of a quantity not sought
 
 // The equation as it is written: force = viscosity x surface x speed over
 // distance, each quantity in a frame with its check box above its box.
@@ -63,7 +64,7 @@ EquationVisc::EquationVisc(Window& form, Viscosite& viscosite) : form(form), vis
     for (const Grandeur& g : grandeurs) {
         g.recherchee.container()->Font = forms::Font{.size = 8};
         g.recherchee.Font = forms::Font{.size = 8};
-        g.recherchee.BackColor = look::kList;
+        g.recherchee.BackColor = kCheckBox;
     }
     Check_surf.ForeColor = 0x000000;
     for (forms::Label* sign : {&Label19, &Label18, &Label17}) {
