@@ -91,74 +91,75 @@ EquationVisc::EquationVisc(Window& form, Viscosite& viscosite) : form(form), vis
 
 void EquationVisc::Check_frot_Click()
 {
-    valeur_recherchee(grandeurs[0]);
+    valeur_recherchee(Check_frot, Text_don_force_visc);
 }
 
 void EquationVisc::Check_visc_Click()
 {
-    valeur_recherchee(grandeurs[1]);
+    valeur_recherchee(Check_visc, Text_don_visc_form);
 }
 
 void EquationVisc::Check_surf_Click()
 {
-    valeur_recherchee(grandeurs[2]);
+    valeur_recherchee(Check_surf, Text_don_surf_visc);
 }
 
 void EquationVisc::Check_vit_surf_Click()
 {
-    valeur_recherchee(grandeurs[3]);
+    valeur_recherchee(Check_vit_surf, Text_vit_sur_visc);
 }
 
 void EquationVisc::Check_dist_surf_Click()
 {
-    valeur_recherchee(grandeurs[4]);
+    valeur_recherchee(Check_dist_surf, Text_dist_surf_visc);
 }
 
 // Ticked: its box is locked and light blue, and the others are unticked
 // (their own Click frees their boxes). Unticked: its box is free again and
 // its caption grey. Nothing is recomputed.
-void EquationVisc::valeur_recherchee(const Grandeur& own)
+void EquationVisc::valeur_recherchee(forms::CheckBox& check, forms::TextBox& box)
 {
-    if (own.recherchee.Value == 1) {
-        own.recherchee.ForeColor = screen::kButtonText;
-        own.box.BackColor = look::kResult;
-        own.box.Locked = true;
+    if (check.Value == 1) {
+        check.ForeColor = screen::kButtonText;
+        box.BackColor = look::kResult;
+        box.Locked = true;
         for (const Grandeur& other : grandeurs) {
-            if (&other == &own)
+            if (&other.recherchee == &check)
                 continue;
             other.recherchee.Value = 0;
             other.box.BackColor = look::kInput;
         }
     }
-    if (own.recherchee.Value == 0) {
-        own.box.BackColor = look::kInput;
-        own.box.Locked = false;
-        own.recherchee.ForeColor = kGrey;
+    if (check.Value == 0) {
+        box.BackColor = look::kInput;
+        box.Locked = false;
+        check.ForeColor = kGrey;
     }
 }
 
 // ---- input boxes ----
 
-void EquationVisc::entree(const Grandeur& grandeur, std::string_view message, std::function<void()> then)
+void EquationVisc::entree(forms::TextBox& box, rt::Single& field, std::string_view message,
+                          std::function<void()> then)
 {
     form.checked_entry({
-        .box = grandeur.box,
-        .field = grandeur.valeur,
+        .box = box,
+        .field = field,
         .message = message,
-        .range = [&grandeur] { return grandeur.valeur == 0 ? Range::nothing : Range::compute; },
+        .range = [&field] { return field == 0 ? Range::nothing : Range::compute; },
         .compute = std::move(then),
     });
 }
 
 void EquationVisc::Text_don_force_visc_Change()
 {
-    entree(grandeurs[0], "Force de frottement non valide", [this] { calc_visc(); });
+    entree(Text_don_force_visc, force_visc, "Force de frottement non valide", [this] { calc_visc(); });
 }
 
 // A viscosity also goes into the converter, as the same text in Pa s.
 void EquationVisc::Text_don_visc_form_Change()
 {
-    entree(grandeurs[1], "Viscosité non valide", [this] {
+    entree(Text_don_visc_form, visc_form, "Viscosité non valide", [this] {
         viscosite.Combo_don_visc.ListIndex = 0;
         viscosite.Text_don_visc.Text = Text_don_visc_form.Text.get();
         calc_visc();
@@ -167,17 +168,17 @@ void EquationVisc::Text_don_visc_form_Change()
 
 void EquationVisc::Text_don_surf_visc_Change()
 {
-    entree(grandeurs[2], "surface non valide", [this] { calc_visc(); });
+    entree(Text_don_surf_visc, surf_visc, "surface non valide", [this] { calc_visc(); });
 }
 
 void EquationVisc::Text_vit_sur_visc_Change()
 {
-    entree(grandeurs[3], "surface de couche non valide", [this] { calc_visc(); });
+    entree(Text_vit_sur_visc, vit_surf_visc, "surface de couche non valide", [this] { calc_visc(); });
 }
 
 void EquationVisc::Text_dist_surf_visc_Change()
 {
-    entree(grandeurs[4], "distance de couche non valide", [this] { calc_visc(); });
+    entree(Text_dist_surf_visc, dist_surf_visc, "distance de couche non valide", [this] { calc_visc(); });
 }
 
 // ---- the equation ----

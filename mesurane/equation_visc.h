@@ -74,7 +74,7 @@ private:
     }};
 
     // Every check box's Click: ticked, its quantity becomes the sought one.
-    void valeur_recherchee(const Grandeur& own);
+    void valeur_recherchee(forms::CheckBox& check, forms::TextBox& box);
     // Every box's Change: checked entry; a value of 0 is kept and computes nothing.
-    void entree(const Grandeur& grandeur, std::string_view message, std::function<void()> then);
+    void entree(forms::TextBox& box, rt::Single& field, std::string_view message, std::function<void()> then);
 };
