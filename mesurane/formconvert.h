@@ -6,8 +6,10 @@
 #include "mesurane/equation_visc.h"
 #include "mesurane/longueurs.h"
 #include "mesurane/moment.h"
+#include "mesurane/puissance.h"
 #include "mesurane/temperature.h"
 #include "mesurane/temps.h"
+#include "mesurane/travail.h"
 #include "mesurane/viscosite.h"
 #include "mesurane/window.h"
 
@@ -20,7 +22,11 @@ public:
 
     Temps temps{*this}; // tab 2
 
+    Travail travail{*this}; // tab 4
+
     Moment moment{*this}; // tab 6
+
+    Puissance puissance{*this}; // tab 7
 
     Viscosite viscosite{*this}; // tab 9
     EquationVisc equation_visc{*this, viscosite};

@@ -52,25 +52,25 @@ constexpr std::array<ViscExample, 7> table_ex_visc{{
     {"O2 (20°Celcius)             0.0000195", 0.0000195},
 }};
 
-// The examples on top; below them the converter: the given value and its
-// unit, the result and its unit, then the density.
-constexpr int kBoxWidth = 2200;
-constexpr int kListLeft = 2440;
-constexpr int kListWidth = 7550;
+// The examples on top; below them the converter on two rows, its lists wider
+// than other converters' for their long items, then the density.
+constexpr int kViscBoxWidth = 2200;
+constexpr int kViscListLeft = kMargin + kViscBoxWidth + kMargin;
+constexpr int kViscListWidth = kInnerWidth - kViscListLeft - kMargin;
 
 constexpr Window::Place places[] = {
     {"Frame77", "Frame74", Look::frame, kMargin, kFirstFrameTop, kInnerWidth, 840,
      "exemples et ordres de grandeur de viscosité dynamique  en Pa s (unité SI)"},
     {"Combo_ex_visc", "Frame77", Look::list, kMargin, 300, 4800, kRowHeight},
 
-    {"Frame82", "Frame74", Look::frame, kMargin, 1440, kInnerWidth, 2360, "Conversion de viscosités"},
-    {"Text_don_visc", "Frame82", Look::input, kMargin, 360, kBoxWidth, kRowHeight},
-    {"Combo_don_visc", "Frame82", Look::list, kListLeft, 360, kListWidth, kRowHeight},
-    {"Text_result_visc", "Frame82", Look::result_centred, kMargin, 900, kBoxWidth, kRowHeight},
-    {"Combo_result_visc", "Frame82", Look::list, kListLeft, 900, kListWidth, kRowHeight},
-    {"Frame75", "Frame82", Look::frame, kMargin, 1440, 9870, 820,
+    {"Frame82", "Frame74", Look::frame, kMargin, 1440, kInnerWidth, 2400, "Conversion de viscosités"},
+    {"Text_don_visc", "Frame82", Look::input, kMargin, kGivenTop, kViscBoxWidth, kRowHeight},
+    {"Combo_don_visc", "Frame82", Look::list, kViscListLeft, kGivenTop, kViscListWidth, kRowHeight},
+    {"Text_result_visc", "Frame82", Look::result_centred, kMargin, kResultTop, kViscBoxWidth, kRowHeight},
+    {"Combo_result_visc", "Frame82", Look::list, kViscListLeft, kResultTop, kViscListWidth, kRowHeight},
+    {"Frame75", "Frame82", Look::frame, kMargin, 1480, kInnerWidth - 2 * kMargin, 820,
      "entrez la densité Kg/m3                (pour la conversion viscosité dynamique/viscosité cinematique)"},
-    {"Text_mass_visc", "Frame75", Look::input, kMargin, 300, kBoxWidth, kRowHeight},
+    {"Text_mass_visc", "Frame75", Look::input, kMargin, 300, kViscBoxWidth, kRowHeight},
 };
 
 } // namespace
