@@ -22,8 +22,12 @@ std::uint32_t rgb_of(std::uint32_t colour)
         std::uint32_t index = colour & 0xFF;
         return index < std::size(system) ? system[index] : 0;
     }
-    // 0xBBGGRR to 0xRRGGBB
-    return ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
+    return gdi::PixelOf(colour) & 0xFFFFFF;
+}
+
+gdi::COLORREF colorref_of(std::uint32_t colour)
+{
+    return gdi::ColourOf(rgb_of(colour));
 }
 
 // ---------------------------------------------------------------- pictures
@@ -149,7 +153,8 @@ int pixels(float twips)
 } // namespace
 
 UserControl::UserControl(std::span<const Resource> resources, float width, float height)
-    : resources_(resources), width_(width), height_(height), hwnd_(next_handle()), hdc_(next_handle())
+    : resources_(resources), width_(width), height_(height), hwnd_(next_handle()),
+      surface_(0, 0, colorref_of(back_color_))
 {
     resize_surface();
 }
@@ -194,12 +199,12 @@ com::Font UserControl::AmbientFont() const
 
 float UserControl::ScaleWidth() const
 {
-    return ScaleMode == 3 ? static_cast<float>(surface_.width) : width_;
+    return ScaleMode == 3 ? static_cast<float>(surface_.width()) : width_;
 }
 
 float UserControl::ScaleHeight() const
 {
-    return ScaleMode == 3 ? static_cast<float>(surface_.height) : height_;
+    return ScaleMode == 3 ? static_cast<float>(surface_.height()) : height_;
 }
 
 void UserControl::BackColor(std::uint32_t colour)
@@ -210,24 +215,38 @@ void UserControl::BackColor(std::uint32_t colour)
 
 void UserControl::Cls()
 {
-    std::fill(surface_.pixels.begin(), surface_.pixels.end(), rgb_of(back_color_));
+    surface_.fill(colorref_of(back_color_));
 }
+
+namespace {
+
+// The surface's pixels as a picture's (0x00RRGGBB).
+Picture picture_of(const gdi::Surface& surface)
+{
+    Picture picture;
+    picture.width = surface.width();
+    picture.height = surface.height();
+    picture.pixels.assign(surface.bits(), surface.bits() + static_cast<std::size_t>(picture.width) * picture.height);
+    for (std::uint32_t& pixel : picture.pixels)
+        pixel &= 0xFFFFFF;
+    return picture;
+}
+
+} // namespace
 
 PicturePtr UserControl::Image() const
 {
-    return std::make_shared<Picture>(surface_);
+    return std::make_shared<Picture>(picture_of(surface_));
 }
 
+// A new size keeps what the surface holds where old and new overlap.
 void UserControl::resize_surface()
 {
-    Picture resized;
-    resized.width = std::max(0, pixels(width_));
-    resized.height = std::max(0, pixels(height_));
-    resized.pixels.assign(static_cast<std::size_t>(resized.width) * resized.height, rgb_of(back_color_));
-    for (int y = 0; y < std::min(resized.height, surface_.height); ++y)
-        for (int x = 0; x < std::min(resized.width, surface_.width); ++x)
-            resized.pixels[y * resized.width + x] = surface_.pixels[y * surface_.width + x];
-    surface_ = std::move(resized);
+    Picture kept = picture_of(surface_);
+    surface_.resize(std::max(0, pixels(width_)), std::max(0, pixels(height_)), colorref_of(back_color_));
+    for (int y = 0; y < std::min(kept.height, surface_.height()); ++y)
+        for (int x = 0; x < std::min(kept.width, surface_.width()); ++x)
+            surface_.bits()[y * surface_.width() + x] = 0xFF000000u | kept.pixels[y * kept.width + x];
 }
 
 void UserControl::PropertyChanged(const std::string& name)
@@ -279,7 +298,7 @@ void UserControl::route_mouse_move(std::int16_t button, std::int16_t shift, floa
 
 com::Rgba UserControl::render() const
 {
-    uc::Picture canvas = surface_;
+    uc::Picture canvas = picture_of(surface_);
     for (const auto& image : images_) {
         const PicturePtr& picture = image->Picture();
         if (!image->Visible || !picture || picture->width == 0 || picture->height == 0)

@@ -86,8 +86,8 @@ TEST(UserControl, ResizeOnlyOnARealChangeAndNestedFromItsOwnCode)
     p.Height(225); // the same height: nothing
     p.Width(200);
     EXPECT_EQ(p.log, std::vector<std::string>{"Resize 200 225"});
-    EXPECT_EQ(p.surface().width, 13); // 200 twips, rounded to pixels
-    EXPECT_EQ(p.surface().height, 15);
+    EXPECT_EQ(p.surface().width(), 13); // 200 twips, rounded to pixels
+    EXPECT_EQ(p.surface().height(), 15);
 }
 
 TEST(UserControl, PicturesFromResources)
@@ -155,7 +155,7 @@ TEST(UserControl, MaskColourPixelsAreTransparent)
     Probe p;
     p.set_extent(60, 240); // 4 x 16 pixels
     p.BackColor(0x00FFFFFF);
-    p.surface().pixels[1] = 0x123456;
+    p.surface().bits()[1] = gdi::PixelOf(0x563412);
     p.MaskPicture = p.Image();
     p.MaskColor = 0x00FFFFFF;
     com::Rgba out = p.render();
