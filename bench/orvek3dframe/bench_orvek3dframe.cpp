@@ -86,18 +86,20 @@ void BM_QPainter(benchmark::State& state)
     }
 }
 
-void Sizes(benchmark::internal::Benchmark* b)
-{
-    for (int shape : kShapes) {
-        b->Args({shape, 320, 240});
-        b->Args({shape, 3840, 2160});
-    }
-    b->ArgNames({"shape", "w", "h"})->Unit(benchmark::kMicrosecond);
-}
-
-BENCHMARK(BM_Frame)->Apply(Sizes);
-BENCHMARK(BM_QPainter)->Apply(Sizes);
-
 } // namespace
 
-BENCHMARK_MAIN();
+// Each figure and size twice in a row: the frame, then QPainter.
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    for (int shape : kShapes)
+        for (auto [width, height] : {std::pair{320, 240}, std::pair{3840, 2160}})
+            for (auto [name, body] : {std::pair{"Frame", &BM_Frame}, std::pair{"QPainter", &BM_QPainter}})
+                benchmark::RegisterBenchmark(name, body)
+                    ->Args({shape, width, height})
+                    ->ArgNames({"shape", "w", "h"})
+                    ->Unit(benchmark::kMicrosecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
