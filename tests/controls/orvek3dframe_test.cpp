@@ -9,6 +9,7 @@
 #include "orvek3dframe/cOrvek3Dframe.h"
 #include "orvek3dframe/primitives.h"
 #include "runtime/runtime.h"
+#include "tests/controls/failure_of.h"
 
 namespace {
 
@@ -71,16 +72,6 @@ std::vector<Args> Lines(const std::vector<gdi::TraceCall>& calls)
     return out;
 }
 
-int FailureOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const rt::Failure& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- colour rules
@@ -106,8 +97,8 @@ TEST(FrameColours, TonesByContrast)
         EXPECT_EQ(orvek::DarkenColor(c.colour, c.k), c.dark) << c.colour << " " << c.k;
     }
     // A channel sum beyond the 32-bit range overflows.
-    EXPECT_EQ(FailureOf([] { orvek::LightenColor(kBorder, INT32_MAX); }), rt::kOverflow);
-    EXPECT_EQ(FailureOf([] { orvek::DarkenColor(kBorder, INT32_MIN); }), rt::kOverflow);
+    EXPECT_EQ(failure_of([] { orvek::LightenColor(kBorder, INT32_MAX); }), rt::kOverflow);
+    EXPECT_EQ(failure_of([] { orvek::DarkenColor(kBorder, INT32_MIN); }), rt::kOverflow);
 }
 
 // ---------------------------------------------------------------- the bevelled rectangle
@@ -343,7 +334,7 @@ TEST(FramePaints, ExtremeBorderWidthFailsWithNothingSelected)
         auto mask = f->MaskPicture;
         std::size_t before = gdi::ObjectCount();
         gdi::TraceRecorder trace;
-        EXPECT_EQ(FailureOf([&] { f->UserControl_Resize(); }), rt::kOverflow) << shape;
+        EXPECT_EQ(failure_of([&] { f->UserControl_Resize(); }), rt::kOverflow) << shape;
         EXPECT_TRUE(CallsOf(trace.calls(), "CreatePen").empty()) << shape;
         EXPECT_TRUE(CallsOf(trace.calls(), "CreateBrushIndirect").empty()) << shape;
         EXPECT_EQ(gdi::ObjectCount(), before);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/runtime.h"
+#include "tests/controls/failure_of.h"
 #include "usercontrol/usercontrol.h"
 
 namespace {
@@ -62,16 +63,6 @@ public:
     std::vector<std::int32_t> events;
     std::vector<std::string> changed;
 };
-
-int failure_of(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const rt::Failure& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 } // namespace
 
