@@ -156,7 +156,7 @@ UserControl::UserControl(std::span<const Resource> resources, float width, float
     : resources_(resources), width_(width), height_(height), hwnd_(next_handle()),
       surface_(0, 0, colorref_of(back_color_))
 {
-    resize_surface();
+    resize_surface(width_, height_);
 }
 
 com::Variant UserControl::get_property(std::int32_t)
@@ -183,9 +183,9 @@ void UserControl::set_extent(float width, float height, bool sited)
 {
     if (!sited && width == width_ && height == height_)
         return;
+    resize_surface(width, height);
     width_ = width;
     height_ = height;
-    resize_surface();
     UserControl_Resize();
 }
 
@@ -239,11 +239,16 @@ PicturePtr UserControl::Image() const
     return std::make_shared<Picture>(picture_of(surface_));
 }
 
-// A new size keeps what the surface holds where old and new overlap.
-void UserControl::resize_surface()
+// A new size keeps what the surface holds where old and new overlap. A size
+// beyond the drawing layer's limits fails (kOutOfMemory) and changes nothing.
+void UserControl::resize_surface(float width, float height)
 {
+    auto side = [](float twips) { return std::max(0.0, std::round(double(twips) / kTwipsPerPixel)); };
+    double w = side(width), h = side(height);
+    if (w > gdi::Surface::kMaxSide || h > gdi::Surface::kMaxSide || w * h > double(gdi::Surface::kMaxPixels))
+        rt::fail(kOutOfMemory);
     Picture kept = picture_of(surface_);
-    surface_.resize(std::max(0, pixels(width_)), std::max(0, pixels(height_)), colorref_of(back_color_));
+    surface_.resize(static_cast<int>(w), static_cast<int>(h), colorref_of(back_color_));
     for (int y = 0; y < std::min(kept.height, surface_.height()); ++y)
         for (int x = 0; x < std::min(kept.width, surface_.width()); ++x)
             surface_.bits()[y * surface_.width() + x] = 0xFF000000u | kept.pixels[y * kept.width + x];

@@ -28,6 +28,7 @@ inline constexpr float kTwipsPerPixel = 15.0f;
 
 // Error numbers the services fail with.
 enum ErrorNumber : int {
+    kOutOfMemory = 7,
     kResourceNotFound = 326,
     kInvalidPicture = 481,
 };
@@ -218,7 +219,7 @@ public:
 
 private:
     void raise(std::int32_t dispid, com::Variant* args, int count);
-    void resize_surface();
+    void resize_surface(float width, float height);
 
     std::span<const Resource> resources_;
     com::ISite* site_ = nullptr;

@@ -156,3 +156,15 @@ TEST(UserControl, MaskColourPixelsAreTransparent)
     p.MaskPicture.reset();
     EXPECT_EQ(p.render().pixels[0], 0xFFFFFFFFu);
 }
+
+// A size whose surface the drawing layer cannot hold fails and keeps the old size.
+TEST(UserControl, ASurfaceTooLargeFailsAndKeepsTheSize)
+{
+    Probe p;
+    for (auto [w, h] : {std::pair{600000.0f, 360.0f}, std::pair{150000.0f, 150000.0f}, std::pair{3e38f, 360.0f}}) {
+        EXPECT_EQ(failure_of([&] { p.set_extent(w, h); }), uc::kOutOfMemory) << w << " " << h;
+        EXPECT_EQ(p.Width(), 1305.0f);
+        EXPECT_EQ(p.surface().width(), 87);
+    }
+    EXPECT_TRUE(p.log.empty());
+}
