@@ -11,8 +11,9 @@
 // - The interior of a figure is the shape minus its outline; Polygon fills in alternate
 //   mode and strokes the closed outline.
 // - A null brush (BS_NULL) fills nothing and a null pen (PS_NULL) outlines nothing.
-// - Hatch brushes are 8 x 8 patterns aligned on the surface's origin; the gaps between the
-//   hatch lines keep what was there (transparent background).
+// - Hatch brushes are 8 x 8 patterns aligned on the surface's origin; styled pens (dash, dot,
+//   ...) are 1 pixel wide (a wider one draws solid). The gaps of both are painted white, as
+//   GDI's default opaque background mode and background colour do.
 // - Colours are COLORREF values, 0x00BBGGRR. The top byte is ignored: a colour whose high bit
 //   is set (a system-colour reference passed untranslated) paints as its low 24 bits.
 // - Everything is clipped to the surface; coordinates may be anywhere in the 32-bit range.
@@ -156,7 +157,7 @@ class TraceRecorder {
   void clear() { calls_.clear(); }
 
  private:
-  friend void Record(TraceCall call);
+  friend void Record(TraceCall call);  // the layer's own recording
   std::vector<TraceCall> calls_;
   TraceRecorder* previous_;
 };
