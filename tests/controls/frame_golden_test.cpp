@@ -50,14 +50,15 @@ TEST(FrameGolden, EveryShapeAsARealGdiDrawsIt)
             frame.m_shpShape = shape;
             frame.m_shpBorderWidth = bw;
             frame.set_extent(w * 15.0f, h * 15.0f, true);
-            ASSERT_EQ(frame.Image()->width, gw) << name.str();
-            ASSERT_EQ(frame.Image()->height, gh) << name.str();
-            const std::vector<std::uint32_t>& pixels = frame.Image()->pixels;
+            uc::PicturePtr picture = frame.Image();
+            ASSERT_EQ(picture->width, gw) << name.str();
+            ASSERT_EQ(picture->height, gh) << name.str();
+            const std::vector<std::uint32_t>& pixels = picture->pixels;
             int wrong = 0, first = -1;
             for (std::size_t k = 0; k < pixels.size(); ++k)
                 if (pixels[k] != golden[k] && wrong++ == 0)
                     first = static_cast<int>(k);
-            EXPECT_EQ(wrong, 0) << name.str() << ": first at (" << first % gw << ", " << first / gw << ")";
+            EXPECT_EQ(wrong, 0) << name.str() << ": " << wrong << " pixels differ, the first at (" << first % gw << ", " << first / gw << ")";
         }
     }
 }
