@@ -1,5 +1,6 @@
 #include "usercontrol/usercontrol.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -226,9 +227,9 @@ Picture picture_of(const gdi::Surface& surface)
     Picture picture;
     picture.width = surface.width();
     picture.height = surface.height();
-    picture.pixels.assign(surface.bits(), surface.bits() + static_cast<std::size_t>(picture.width) * picture.height);
-    for (std::uint32_t& pixel : picture.pixels)
-        pixel &= 0xFFFFFF;
+    picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
+    std::transform(surface.bits(), surface.bits() + picture.pixels.size(), picture.pixels.begin(),
+                   [](std::uint32_t pixel) { return pixel & 0xFFFFFFu; });
     return picture;
 }
 
