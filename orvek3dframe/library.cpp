@@ -1,6 +1,6 @@
-// The library's type library and its class, and the four exports.
+#include "orvek3dframe/library.h"
+
 #include "orvek3dframe/cOrvek3Dframe.h"
-#include "usercontrol/server.h"
 
 namespace orvek {
 
@@ -116,10 +116,12 @@ const uc::ControlClass kClasses[] = {
      [] { return std::unique_ptr<uc::UserControl>(new cOrvek3Dframe); }},
 };
 
-const uc::Library kLibrary{kTypeLib, kClasses};
-
 } // namespace
 
-} // namespace orvek
+const uc::Library& frame_library()
+{
+    static const uc::Library library{kTypeLib, kClasses};
+    return library;
+}
 
-USERCONTROL_EXPORTS(orvek::kLibrary)
+} // namespace orvek

@@ -7,6 +7,7 @@
 
 #include "gdi/gdi.h"
 #include "orvek3dframe/cOrvek3Dframe.h"
+#include "orvek3dframe/library.h"
 #include "orvek3dframe/primitives.h"
 #include "runtime/runtime.h"
 #include "tests/controls/failure_of.h"
@@ -407,4 +408,40 @@ TEST(FramePrimitives, APenLineStopsBeforeItsEnd)
     orvek::DrawPenLine(surface.hdc(), {0, 0}, {10, 0}, orvek::psSolid, 1, 0);
     for (int x = 0; x < 12; ++x)
         EXPECT_EQ(surface.colourAt(x, 0), x < 10 ? 0u : 0xFFFFFFu) << x;
+}
+
+// ---------------------------------------------------------------- the type library
+
+TEST(FrameTypeLibrary, NamesAndNumbersAHostReads)
+{
+    const com::TypeLib& lib = orvek::frame_library().typelib;
+    EXPECT_EQ(lib.name, "Orvek3Dframe");
+    EXPECT_EQ(lib.major * 10 + lib.minor, 20);
+    EXPECT_EQ(lib.lcid, 0x0409u);
+    EXPECT_EQ(lib.help, "Orvek 3D Frame");
+    std::vector<std::pair<std::string, std::int32_t>> members;
+    for (const com::TypeMember& m : lib.interfaces.at(0).members)
+        members.emplace_back(m.name, m.dispid);
+    EXPECT_EQ(members, (std::vector<std::pair<std::string, std::int32_t>>{
+                           {"shpBorderWidth", 0x68030004}, {"shpBorderWidth", 0x68030004},
+                           {"shpBorderColor", 0x68030003}, {"shpBorderColor", 0x68030003},
+                           {"shpThickness", 0x68030001},   {"shpThickness", 0x68030001},
+                           {"shpContrast", 0x68030000},    {"shpContrast", 0x68030000}}));
+    const auto& events = lib.interfaces.at(1).members;
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].name + " " + std::to_string(events[0].dispid), "DblClick 1");
+    EXPECT_EQ(events[1].name + " " + std::to_string(events[1].dispid), "Click 2");
+    EXPECT_TRUE(events[1].help.empty());
+
+    // Names are exact, blanks included; every enumeration is there, in its order.
+    std::vector<std::string> enums;
+    for (const com::TypeEnum& e : lib.enums)
+        enums.push_back(e.name + " " + e.members.front().first + "|" + e.members.back().first + " " +
+                        std::to_string(e.members.back().second));
+    EXPECT_EQ(enums, (std::vector<std::string>{"kShapes Rectangle |Star 8", "kContrast very light|very strong 128",
+                                               "lignes3D Ligne ext top|Ligne int right 7",
+                                               "enuBS bsSolid|bsIndexed 4", "enuHS hsHorizontal|hsSolid 8",
+                                               "enuPS psSolid|psNull 5",
+                                               "enuSysColour sclScrollBar|sclBtnHighlight 20"}));
+    EXPECT_EQ(lib.enums[0].members[3], (std::pair<std::string, std::int32_t>{"Ellipse ", 3}));
 }
