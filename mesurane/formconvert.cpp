@@ -1,148 +1,12 @@
-// The window itself: top-level controls, tabs, status bar, start-up and the
-// caption cycle.
+// The start-up of the window: the locale's separators, the user name, and the
+// first values and default unit of every tab, in their fixed order.
 #include "mesurane/formconvert.h"
-
-#include <algorithm>
-#include <array>
-#include <stdexcept>
-#include <string>
 
 #include "system/system.h"
 
-namespace {
-
-constexpr int kClientWidth = 10590;
-constexpr int kClientHeight = 9315;
-constexpr int kStatusBarHeight = 420;
-constexpr int kTabHeight = 882;
-constexpr int kTabRows = 2;
-constexpr int kMargin = 120;
-
-// Each tab and the one frame it holds.
-struct TabPage {
-    std::string_view tab_caption;
-    forms::Frame Formconvert::*frame;
-    std::string_view frame_caption;
-};
-
-const std::array<TabPage, 12> tab_pages{{
-    {"Longueurs et surfaces", &Formconvert::Frame11, "Longueurs et surfaces"},
-    {"volumes et débits", &Formconvert::Frame18, "Volumes et débits"},
-    {"Vitesses et temps", &Formconvert::Frame28, "Vitesses et temps"},
-    {"Masse et Accélérations", &Formconvert::Frame38, "Masse et Accélérations"},
-    {"Travail énergie", &Formconvert::Frame46, "Travail  énergie"},
-    {"énergie cinétique/Force", &Formconvert::Frame33, "Forces"},
-    {"Moment de force", &Formconvert::Frame10, "Moment de force"},
-    {"Puissance et Couple", &Formconvert::Frame71, "puissance et couple"},
-    {"Pressions", &Formconvert::Frame47, "Pressions"},
-    {"Viscosité", &Formconvert::Frame74, "Viscosité"},
-    {"Angles et vit. angulaires", &Formconvert::Frame57, "Angles et vitesse Angulaire"},
-    {"Température et Dilatation", &Formconvert::Frame88, "Température"},
-}};
-
-} // namespace
-
-Formconvert::Formconvert() : forms::Form("Formconvert")
-{
-    build_window();
-    build_longueurs();
-    build_temps();
-    install_key_filters();
-}
-
-void Formconvert::build_window()
-{
-    Caption = std::string(kWindowCaption);
-    title = "Mesurane";
-    icon = "mesurane.xpm";
-    ClientWidth = kClientWidth;
-    ClientHeight = kClientHeight;
-
-    Timer1.OnTimer = [this] { Timer1_Timer(); };
-
-    StatusBar1.place(nullptr, 0, kClientHeight - kStatusBarHeight, kClientWidth, kStatusBarHeight);
-    StatusBar1.Font = forms::Font{.name = "Book Antiqua", .size = 14.25};
-    using Style = forms::StatusBar::Style;
-    StatusBar1.Panels = {
-        {Style::Text, 200, "", ""},
-        {Style::Date, 2000, "24.01.2007", ""},
-        {Style::Text, 5000, "", ""},
-        {Style::Time, 2000, "12:12", ""},
-        {Style::Text, 1200, "nom", "user.xpm"},
-    };
-
-    const int tab_area_height = kClientHeight - kStatusBarHeight;
-    SSTab1.place(nullptr, 0, 0, kClientWidth, tab_area_height);
-    SSTab1.TabsPerRow = 6;
-    SSTab1.TabHeight = kTabHeight;
-    const int strip = kTabRows * kTabHeight;
-    for (std::size_t i = 0; i < tab_pages.size(); ++i) {
-        const TabPage& page = tab_pages[i];
-        SSTab1.TabCaption.emplace_back(page.tab_caption);
-        forms::Frame& frame = this->*page.frame;
-        frame.place(&SSTab1, kMargin, strip + kMargin, kClientWidth - 2 * kMargin,
-                    tab_area_height - strip - 2 * kMargin, static_cast<int>(i));
-        frame.Caption = std::string(page.frame_caption);
-        frame.BackColor = look::kTabFrame;
-        frame.Font = forms::Font{.bold = true};
-    }
-    SSTab1.Tab = 3;
-}
-
-// Places each control in its container and gives it its design look.
-void Formconvert::place_all(std::span<const Place> places)
-{
-    auto lookup = [this](std::string_view name) {
-        forms::Control* control = find(name);
-        if (!control)
-            throw std::logic_error("layout names no control " + std::string(name));
-        return control;
-    };
-    for (const Place& p : places) {
-        forms::Control* control = lookup(p.control);
-        control->place(lookup(p.container), p.left, p.top, p.width, p.height);
-        switch (p.look) {
-        case Look::input:
-            control->BackColor = look::kInput;
-            static_cast<forms::TextBox*>(control)->Text = "0";
-            break;
-        case Look::result:
-        case Look::result_centred: {
-            auto* box = static_cast<forms::TextBox*>(control);
-            box->BackColor = look::kResult;
-            box->Locked = true;
-            box->Text = "0";
-            if (p.look == Look::result_centred)
-                box->Alignment = forms::Align::Center;
-            break;
-        }
-        case Look::list:
-            control->BackColor = look::kList;
-            break;
-        case Look::frame:
-            control->BackColor = look::kInnerFrame;
-            static_cast<forms::Frame*>(control)->Caption = std::string(p.caption);
-            break;
-        case Look::label:
-            static_cast<forms::Label*>(control)->Caption = std::string(p.caption);
-            break;
-        }
-    }
-}
-
-std::string Formconvert::GetLocale(std::int32_t TypeLocal)
-{
-    constexpr int kSize = 256;
-    std::string buffer(kSize, '\0');
-    int count = sys::GetLocaleInfoA(sys::LOCALE_USER_DEFAULT, TypeLocal, buffer.data(), kSize);
-    if (count < 1)
-        return "";
-    // The count includes the terminating NUL; never read past the buffer.
-    return buffer.substr(0, static_cast<std::size_t>(std::min(count - 1, kSize)));
-}
-
 void Formconvert::Form_Load()
 {
+    // 1-2. The locale's separator and the one it does not use.
     sep_decimal = GetLocale(sys::LOCALE_SDECIMAL);
     if (GetLocale(sys::LOCALE_SDECIMAL) == ".") {
         sep_autre = ",";
@@ -154,34 +18,78 @@ void Formconvert::Form_Load()
         code_sep_decimal = 44;
     }
 
+    // 3-4. The user name, in panel 5.
     std::string buffer(100, '\0');
     std::uint32_t size = 100;
     sys::GetUserNameA(buffer.data(), &size);
     nom_utilisateur = buffer.substr(0, buffer.find('\0'));
     StatusBar1.set_panel_text(5, nom_utilisateur);
 
-    // Default units: the second list of each pair runs its converter once.
-    Combo_don_surf.ListIndex = 8;
-    Comboresult_surf.ListIndex = 8;
-    Combo_donné_longueur.ListIndex = 8;
-    Combo_resultat_longueur.ListIndex = 8;
-    Combo_don_cub.ListIndex = 8;
-    Combo_result_cub.ListIndex = 8;
-    Combo_don_temp.ListIndex = 1;
-    Combo_result_temp.ListIndex = 1;
-    Combo_long_don_vit.ListIndex = 11;
-    Combo_temp_don_vit.ListIndex = 3;
-    Combo_long_result_vit.ListIndex = 11;
-    Combo_temp_result_vit.ListIndex = 3;
-}
+    // 5. Flows: no density yet.
+    debits.densite = 0;
 
-void Formconvert::Timer1_Timer()
-{
-    compteur_titre = static_cast<std::int16_t>(compteur_titre + 1);
-    if (compteur_titre == 60)
-        Caption = " sur ( " + std::string(kMakerWebAddress) + " ) logiciel Dorvane téléchargeable ";
-    else if (compteur_titre == 10)
-        Caption = std::string(kWindowCaption);
-    if (compteur_titre == 60)
-        compteur_titre = 0;
+    // 6. (angular speed) Text_vit_ang_diam := "0"
+
+    // 7. Flows: both units volume flows.
+    debits.debit_don_volume = -1;
+    debits.debit_result_volume = -1;
+
+    // 8. (triangle) pilote_trigo
+
+    // 9. Flows: no typed flow.
+    debits.debit_saisi = 0;
+
+    // 10. The lever's picture.
+    moment.Image1.Height = 4815;
+    moment.Image1.Width = 7965;
+
+    // 11. Default units: each selection runs its list's handler; the second
+    // list of each pair runs its converter once.
+    debits.Combo3.ListIndex = 8;
+    debits.Combo2.ListIndex = 8;
+    debits.Combogaz.ListIndex = 4;
+    debits.Comboliquide.ListIndex = 5;
+    longueurs.Combo_don_surf.ListIndex = 8;
+    longueurs.Comboresult_surf.ListIndex = 8;
+    longueurs.Combo_donné_longueur.ListIndex = 8;
+    longueurs.Combo_resultat_longueur.ListIndex = 8;
+    longueurs.Combo_don_cub.ListIndex = 8;
+    longueurs.Combo_result_cub.ListIndex = 8;
+    temps.Combo_don_temp.ListIndex = 1;
+    temps.Combo_result_temp.ListIndex = 1;
+    temps.Combo_long_don_vit.ListIndex = 11;
+    temps.Combo_temp_don_vit.ListIndex = 3;
+    temps.Combo_long_result_vit.ListIndex = 11;
+    temps.Combo_temp_result_vit.ListIndex = 3;
+    // (forces) Combo_result_force 1, Combo_don_force 1
+
+    // (masses) combo_result_masse 7, combo_don_masse 7, Combo_don_long_accel_mass 8,
+    // Combo_don_vit_accel 1, Combo_don_accel 1, Combo_result_poids 2
+
+    // (pressure) combo_don_force_pression 1, combo_don_surface_pression 8
+
+    // 12. (pressure) opening state
+
+    // 13. More default units.
+    // (masses) Combolistaccel 3
+
+    // (angles) Combo_angle_don 0, Combo_angle_result 0, Combo_don_vit_ang 1, Combo_result_vit_ang 1
+
+    // (work) Combo_result_trav 0, Combo_don_result 0
+
+    // (power) Combo_don_puiss 0, Combo_result_puiss 0
+
+    // (viscosity) Combo_don_visc 0, Combo_result_visc 0, Combo_ex_visc 1
+
+    temperature.Combo_result_temper.ListIndex = 0;
+    temperature.Combo_don_temper.ListIndex = 0;
+    temperature.Combo_mat_dilat.ListIndex = 1;
+
+    // 14. The flow lists once more.
+    debits.Combo2_Click();
+    debits.Combo3_Click();
+
+    // 15. (masses) Optionterre_Click
+
+    // 16. (viscosity) Check_visc := 1, then Check_visc_Click again
 }

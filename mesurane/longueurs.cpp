@@ -1,50 +1,50 @@
 // Lengths, surfaces and volumes (tabs 0 and 1): three converters over
 // table_longueurs and its squares and cubes, and the radius calculator.
-#include "mesurane/formconvert.h"
+#include "mesurane/longueurs.h"
 #include "mesurane/tables.h"
 
 namespace {
 
-using Look = Formconvert::Look;
+using namespace layout;
+using Look = Window::Look;
+using Range = Window::Range;
 
 // A converter on two rows: the given value and its unit, then the result and its unit.
 constexpr int kGivenTop = 400;
 constexpr int kResultTop = 960;
-constexpr int kBoxHeight = 420;
 constexpr int kBoxWidth = 2600;
 constexpr int kListLeft = 2840;
 constexpr int kListWidth = 5200;
-constexpr int kFrameWidth = 10110;
 constexpr int kConverterHeight = 1560;
 
-constexpr Formconvert::Place layout[] = {
-    {"Frame6", "Frame11", Look::frame, 120, 480, kFrameWidth, kConverterHeight, "conversion de longueurs"},
-    {"Textdon_longueur", "Frame6", Look::input, 120, kGivenTop, kBoxWidth, kBoxHeight},
-    {"Combo_donné_longueur", "Frame6", Look::list, kListLeft, kGivenTop, kListWidth, kBoxHeight},
-    {"Textresult_longueur", "Frame6", Look::result, 120, kResultTop, kBoxWidth, kBoxHeight},
-    {"Combo_resultat_longueur", "Frame6", Look::list, kListLeft, kResultTop, kListWidth, kBoxHeight},
+constexpr Window::Place places[] = {
+    {"Frame6", "Frame11", Look::frame, kMargin, kFirstFrameTop, kInnerWidth, kConverterHeight, "conversion de longueurs"},
+    {"Textdon_longueur", "Frame6", Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
+    {"Combo_donné_longueur", "Frame6", Look::list, kListLeft, kGivenTop, kListWidth, kRowHeight},
+    {"Textresult_longueur", "Frame6", Look::result, kMargin, kResultTop, kBoxWidth, kRowHeight},
+    {"Combo_resultat_longueur", "Frame6", Look::list, kListLeft, kResultTop, kListWidth, kRowHeight},
 
-    {"Frame17", "Frame11", Look::frame, 120, 2160, kFrameWidth, kConverterHeight, "conversion de surfaces"},
-    {"Text_don_surf", "Frame17", Look::input, 120, kGivenTop, kBoxWidth, kBoxHeight},
-    {"Combo_don_surf", "Frame17", Look::list, kListLeft, kGivenTop, kListWidth, kBoxHeight},
-    {"Text_result_surf", "Frame17", Look::result, 120, kResultTop, kBoxWidth, kBoxHeight},
-    {"Comboresult_surf", "Frame17", Look::list, kListLeft, kResultTop, kListWidth, kBoxHeight},
+    {"Frame17", "Frame11", Look::frame, kMargin, 2160, kInnerWidth, kConverterHeight, "conversion de surfaces"},
+    {"Text_don_surf", "Frame17", Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
+    {"Combo_don_surf", "Frame17", Look::list, kListLeft, kGivenTop, kListWidth, kRowHeight},
+    {"Text_result_surf", "Frame17", Look::result, kMargin, kResultTop, kBoxWidth, kRowHeight},
+    {"Comboresult_surf", "Frame17", Look::list, kListLeft, kResultTop, kListWidth, kRowHeight},
 
     // The caption of the radius frame heads its five columns.
-    {"Frame5", "Frame11", Look::frame, 120, 3840, kFrameWidth, 1000,
+    {"Frame5", "Frame11", Look::frame, kMargin, 3840, kInnerWidth, 1000,
      "entrez le rayon (unité)         périmetre (unité)               surface disque (unité ²)          "
      "surface sphère (unité ²)    volume Sphère(unité cubes)                   "},
-    {"Text_don_ray_lon", "Frame5", Look::input, 120, kGivenTop, 1900, kBoxHeight},
-    {"Text_result_peri", "Frame5", Look::result_centred, 2120, kGivenTop, 1900, kBoxHeight},
-    {"Text_result_disq", "Frame5", Look::result_centred, 4120, kGivenTop, 1900, kBoxHeight},
-    {"Text_surf_sph", "Frame5", Look::result_centred, 6120, kGivenTop, 1900, kBoxHeight},
-    {"Text_result_sph", "Frame5", Look::result_centred, 8120, kGivenTop, 1900, kBoxHeight},
+    {"Text_don_ray_lon", "Frame5", Look::input, kMargin, kGivenTop, 1900, kRowHeight},
+    {"Text_result_peri", "Frame5", Look::result_centred, 2120, kGivenTop, 1900, kRowHeight},
+    {"Text_result_disq", "Frame5", Look::result_centred, 4120, kGivenTop, 1900, kRowHeight},
+    {"Text_surf_sph", "Frame5", Look::result_centred, 6120, kGivenTop, 1900, kRowHeight},
+    {"Text_result_sph", "Frame5", Look::result_centred, 8120, kGivenTop, 1900, kRowHeight},
 
-    {"Frame20", "Frame18", Look::frame, 120, 480, kFrameWidth, kConverterHeight, "conversion de volumes"},
-    {"Textdon_vol", "Frame20", Look::input, 120, kGivenTop, kBoxWidth, kBoxHeight},
-    {"Combo_don_cub", "Frame20", Look::list, kListLeft, kGivenTop, kListWidth, kBoxHeight},
-    {"Text_result_vol", "Frame20", Look::result, 120, kResultTop, kBoxWidth, kBoxHeight},
-    {"Combo_result_cub", "Frame20", Look::list, kListLeft, kResultTop, kListWidth, kBoxHeight},
+    {"Frame20", "Frame18", Look::frame, kMargin, kFirstFrameTop, kInnerWidth, kConverterHeight, "conversion de volumes"},
+    {"Textdon_vol", "Frame20", Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
+    {"Combo_don_cub", "Frame20", Look::list, kListLeft, kGivenTop, kListWidth, kRowHeight},
+    {"Text_result_vol", "Frame20", Look::result, kMargin, kResultTop, kBoxWidth, kRowHeight},
+    {"Combo_result_cub", "Frame20", Look::list, kListLeft, kResultTop, kListWidth, kRowHeight},
 };
 
 // The coefficient of a unit list: metres per unit raised to the list's power
@@ -56,9 +56,9 @@ auto metres_to_the(int power)
 
 } // namespace
 
-void Formconvert::build_longueurs()
+Longueurs::Longueurs(Window& form) : form(form)
 {
-    place_all(layout);
+    form.place_all(places);
     // The radius frame's headings are long: a smaller face lets them run over the five columns.
     Frame5.Font = forms::Font{.size = 8};
 
@@ -79,57 +79,59 @@ void Formconvert::build_longueurs()
     Text_don_surf.Change = [this] { Text_don_surf_Change(); };
     Textdon_vol.Change = [this] { Textdon_vol_Change(); };
     Text_don_ray_lon.Change = [this] { Text_don_ray_lon_Change(); };
+
+    form.filter_keys(KeyFilter::S, {&Textdon_longueur, &Text_don_surf, &Text_don_ray_lon, &Textdon_vol});
 }
 
 // ---- unit lists ----
 
-void Formconvert::Combo_donné_longueur_Click()
+void Longueurs::Combo_donné_longueur_Click()
 {
-    select_unit(Combo_donné_longueur, table_longueurs, coef_longueur_don, metres_to_the(1));
+    form.select_unit(Combo_donné_longueur, table_longueurs, coef_longueur_don, metres_to_the(1));
     if (coef_longueur_don != 0 && coef_longueur_result != 0)
         calclong();
 }
 
-void Formconvert::Combo_resultat_longueur_Click()
+void Longueurs::Combo_resultat_longueur_Click()
 {
-    select_unit(Combo_resultat_longueur, table_longueurs, coef_longueur_result, metres_to_the(1));
+    form.select_unit(Combo_resultat_longueur, table_longueurs, coef_longueur_result, metres_to_the(1));
     if (coef_longueur_don != 0 && coef_longueur_result != 0)
         calclong();
 }
 
-void Formconvert::Combo_don_surf_Click()
+void Longueurs::Combo_don_surf_Click()
 {
-    select_unit(Combo_don_surf, table_longueurs, coef_surf_don, metres_to_the(2));
+    form.select_unit(Combo_don_surf, table_longueurs, coef_surf_don, metres_to_the(2));
     if (coef_surf_don != 0 && coef_surf_result != 0)
         calcsurf();
 }
 
-void Formconvert::Comboresult_surf_Click()
+void Longueurs::Comboresult_surf_Click()
 {
-    select_unit(Comboresult_surf, table_longueurs, coef_surf_result, metres_to_the(2));
+    form.select_unit(Comboresult_surf, table_longueurs, coef_surf_result, metres_to_the(2));
     if (coef_surf_don != 0 && coef_surf_result != 0)
         calcsurf();
 }
 
-void Formconvert::Combo_don_cub_Click()
+void Longueurs::Combo_don_cub_Click()
 {
-    select_unit(Combo_don_cub, table_longueurs, coef_vol_don, metres_to_the(3));
+    form.select_unit(Combo_don_cub, table_longueurs, coef_vol_don, metres_to_the(3));
     if (coef_vol_don != 0 && coef_vol_result != 0)
         calcvol();
 }
 
-void Formconvert::Combo_result_cub_Click()
+void Longueurs::Combo_result_cub_Click()
 {
-    select_unit(Combo_result_cub, table_longueurs, coef_vol_result, metres_to_the(3));
+    form.select_unit(Combo_result_cub, table_longueurs, coef_vol_result, metres_to_the(3));
     if (coef_vol_don != 0 && coef_vol_result != 0)
         calcvol();
 }
 
 // ---- input boxes ----
 
-void Formconvert::Textdon_longueur_Change()
+void Longueurs::Textdon_longueur_Change()
 {
-    checked_entry({
+    form.checked_entry({
         .box = Textdon_longueur,
         .field = longueur_don,
         .message = "Longueur saisie non valide",
@@ -138,9 +140,9 @@ void Formconvert::Textdon_longueur_Change()
     });
 }
 
-void Formconvert::Text_don_surf_Change()
+void Longueurs::Text_don_surf_Change()
 {
-    checked_entry({
+    form.checked_entry({
         .box = Text_don_surf,
         .field = surf_don,
         .message = "surface non valide",
@@ -149,9 +151,9 @@ void Formconvert::Text_don_surf_Change()
     });
 }
 
-void Formconvert::Textdon_vol_Change()
+void Longueurs::Textdon_vol_Change()
 {
-    checked_entry({
+    form.checked_entry({
         .box = Textdon_vol,
         .field = vol_don,
         .message = "volume non valide",
@@ -162,10 +164,10 @@ void Formconvert::Textdon_vol_Change()
 
 // The radius gives the perimeter, the disc, the sphere's surface and volume,
 // each written as soon as it is computed, with pi taken as 3.14159.
-void Formconvert::Text_don_ray_lon_Change()
+void Longueurs::Text_don_ray_lon_Change()
 {
     rt::Single r;
-    checked_entry({
+    form.checked_entry({
         .box = Text_don_ray_lon,
         .field = r,
         .message = "Rayon non valide",
@@ -192,19 +194,19 @@ void Formconvert::Text_don_ray_lon_Change()
 
 // ---- conversions (skip mode) ----
 
-void Formconvert::calclong()
+void Longueurs::calclong()
 {
     rt::resume_next([&] { longueur_result = longueur_don * coef_longueur_don / coef_longueur_result; },
                     [&] { Textresult_longueur.Text = rt::str(longueur_result); });
 }
 
-void Formconvert::calcsurf()
+void Longueurs::calcsurf()
 {
     rt::resume_next([&] { surf_result = surf_don * coef_surf_don / coef_surf_result; },
                     [&] { Text_result_surf.Text = rt::str(surf_result); });
 }
 
-void Formconvert::calcvol()
+void Longueurs::calcvol()
 {
     rt::resume_next([&] { vol_result = vol_don * coef_vol_don / coef_vol_result; },
                     [&] { Text_result_vol.Text = rt::str(vol_result); });

@@ -37,6 +37,10 @@ inline constexpr std::array<LengthUnit, 16> table_longueurs{{
     {"mile nautique(mn de latitude)", "mile nautique²(mn de latitude)", "mile nautique-cubes", 1852.0f},
 }};
 
+// The nautical mile's row, which the speed's knot notes look for.
+inline constexpr int kMileNautique = 15;
+static_assert(table_longueurs[kMileNautique].longueur.starts_with("mile nautique"));
+
 // Seconds per unit of the ten time units: 64-bit for the time and speed
 // lists, and the same value stored at 32-bit for the acceleration lists.
 struct TimeUnit {
@@ -46,6 +50,12 @@ struct TimeUnit {
 };
 
 extern const std::array<TimeUnit, 10> table_temps;
+
+// The hour's row, which the speed's knot notes look for.
+inline constexpr int kHeures = 3;
+
+// Degrees to radians: 3.14159265358979 / 180.
+inline constexpr double kDegresEnRadians = 0.017453292519943278;
 
 // The texts of one column of a table, in row order, as a list shows them.
 template <class Table, class Member>

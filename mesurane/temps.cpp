@@ -1,39 +1,35 @@
 // Times and speeds (tab 2): a duration between the units of table_temps, and a
 // speed in length units (table_longueurs) per time unit, with the knot notes.
-#include "mesurane/formconvert.h"
+#include "mesurane/temps.h"
 #include "mesurane/tables.h"
 
 namespace {
 
-using Look = Formconvert::Look;
+using namespace layout;
+using Look = Window::Look;
+using Range = Window::Range;
 
 // Each converter on two rows: the given value and its unit, then the result
 // and its unit; a knot note beside each side of the speed.
-constexpr int kBoxHeight = 420;
-constexpr int kFrameWidth = 10110;
-
 constexpr std::string_view kNoeud = "1 mile nautique par heure = 1 noeud";
 
-constexpr Formconvert::Place layout[] = {
-    {"Frame27", "Frame28", Look::frame, 120, 480, kFrameWidth, 1560, "conversion de temps"},
-    {"Text_don_temp", "Frame27", Look::input, 120, 400, 2600, kBoxHeight},
-    {"Combo_don_temp", "Frame27", Look::list, 2840, 400, 2600, kBoxHeight},
-    {"Text_result_temp", "Frame27", Look::result, 120, 960, 2600, kBoxHeight},
-    {"Combo_result_temp", "Frame27", Look::list, 2840, 960, 2600, kBoxHeight},
+constexpr Window::Place places[] = {
+    {"Frame27", "Frame28", Look::frame, kMargin, kFirstFrameTop, kInnerWidth, 1560, "conversion de temps"},
+    {"Text_don_temp", "Frame27", Look::input, kMargin, 400, 2600, kRowHeight},
+    {"Combo_don_temp", "Frame27", Look::list, 2840, 400, 2600, kRowHeight},
+    {"Text_result_temp", "Frame27", Look::result, kMargin, 960, 2600, kRowHeight},
+    {"Combo_result_temp", "Frame27", Look::list, 2840, 960, 2600, kRowHeight},
 
-    {"Frame30", "Frame28", Look::frame, 120, 2160, kFrameWidth, 1960, "conversion de vitesses"},
-    {"Text_don_vit", "Frame30", Look::input, 120, 400, 1500, kBoxHeight},
-    {"Combo_long_don_vit", "Frame30", Look::list, 1740, 400, 3900, kBoxHeight},
-    {"Combo_temp_don_vit", "Frame30", Look::list, 5760, 400, 1700, kBoxHeight},
+    {"Frame30", "Frame28", Look::frame, kMargin, 2160, kInnerWidth, 1960, "conversion de vitesses"},
+    {"Text_don_vit", "Frame30", Look::input, kMargin, 400, 1500, kRowHeight},
+    {"Combo_long_don_vit", "Frame30", Look::list, 1740, 400, 3900, kRowHeight},
+    {"Combo_temp_don_vit", "Frame30", Look::list, 5760, 400, 1700, kRowHeight},
     {"Label_noeud_don", "Frame30", Look::label, 7580, 340, 2410, 660, kNoeud},
-    {"Text_result_vit", "Frame30", Look::result, 120, 1160, 1500, kBoxHeight},
-    {"Combo_long_result_vit", "Frame30", Look::list, 1740, 1160, 3900, kBoxHeight},
-    {"Combo_temp_result_vit", "Frame30", Look::list, 5760, 1160, 1700, kBoxHeight},
+    {"Text_result_vit", "Frame30", Look::result, kMargin, 1160, 1500, kRowHeight},
+    {"Combo_long_result_vit", "Frame30", Look::list, 1740, 1160, 3900, kRowHeight},
+    {"Combo_temp_result_vit", "Frame30", Look::list, 5760, 1160, 1700, kRowHeight},
     {"Label_noeud_result", "Frame30", Look::label, 7580, 1100, 2410, 660, kNoeud},
 };
-
-constexpr int kMileNautique = 15;
-constexpr int kHeures = 3;
 
 // A side of the speed is in knots when it reads nautical miles per hour.
 bool en_noeuds(const forms::ComboBox& longueur, const forms::ComboBox& temps)
@@ -43,9 +39,9 @@ bool en_noeuds(const forms::ComboBox& longueur, const forms::ComboBox& temps)
 
 } // namespace
 
-void Formconvert::build_temps()
+Temps::Temps(Window& form) : form(form)
 {
-    place_all(layout);
+    form.place_all(places);
     Text_don_temp.BackColor = look::kInputLight;
 
     for (forms::ComboBox* list :
@@ -62,57 +58,59 @@ void Formconvert::build_temps()
     Combo_temp_result_vit.Click = [this] { Combo_temp_result_vit_Click(); };
     Text_don_temp.Change = [this] { Text_don_temp_Change(); };
     Text_don_vit.Change = [this] { Text_don_vit_Change(); };
+
+    form.filter_keys(KeyFilter::S, {&Text_don_temp, &Text_don_vit});
 }
 
 // ---- unit lists ----
 
-void Formconvert::Combo_don_temp_Click()
+void Temps::Combo_don_temp_Click()
 {
-    select_unit(Combo_don_temp, table_temps, coef_temps_don, &TimeUnit::secondes);
+    form.select_unit(Combo_don_temp, table_temps, coef_temps_don, &TimeUnit::secondes);
     if (coef_temps_don != 0 && coef_temps_result != 0)
         calctemp();
 }
 
-void Formconvert::Combo_result_temp_Click()
+void Temps::Combo_result_temp_Click()
 {
-    select_unit(Combo_result_temp, table_temps, coef_temps_result, &TimeUnit::secondes);
+    form.select_unit(Combo_result_temp, table_temps, coef_temps_result, &TimeUnit::secondes);
     if (coef_temps_don != 0 && coef_temps_result != 0)
         calctemp();
 }
 
-void Formconvert::Combo_long_don_vit_Click()
+void Temps::Combo_long_don_vit_Click()
 {
-    select_unit(Combo_long_don_vit, table_longueurs, coef_long_vit_don, &LengthUnit::metres);
+    form.select_unit(Combo_long_don_vit, table_longueurs, coef_long_vit_don, &LengthUnit::metres);
     if (coefs_vit_set())
         calcvit();
 }
 
-void Formconvert::Combo_long_result_vit_Click()
+void Temps::Combo_long_result_vit_Click()
 {
-    select_unit(Combo_long_result_vit, table_longueurs, coef_long_vit_result, &LengthUnit::metres);
+    form.select_unit(Combo_long_result_vit, table_longueurs, coef_long_vit_result, &LengthUnit::metres);
     if (coefs_vit_set())
         calcvit();
 }
 
-void Formconvert::Combo_temp_don_vit_Click()
+void Temps::Combo_temp_don_vit_Click()
 {
-    select_unit(Combo_temp_don_vit, table_temps, coef_temps_vit_don, &TimeUnit::secondes);
+    form.select_unit(Combo_temp_don_vit, table_temps, coef_temps_vit_don, &TimeUnit::secondes);
     if (coefs_vit_set())
         calcvit();
 }
 
-void Formconvert::Combo_temp_result_vit_Click()
+void Temps::Combo_temp_result_vit_Click()
 {
-    select_unit(Combo_temp_result_vit, table_temps, coef_temps_vit_result, &TimeUnit::secondes);
+    form.select_unit(Combo_temp_result_vit, table_temps, coef_temps_vit_result, &TimeUnit::secondes);
     if (coefs_vit_set())
         calcvit();
 }
 
 // ---- input boxes ----
 
-void Formconvert::Text_don_temp_Change()
+void Temps::Text_don_temp_Change()
 {
-    checked_entry({
+    form.checked_entry({
         .box = Text_don_temp,
         .field = temps_don,
         .message = "temps non valide",
@@ -120,9 +118,9 @@ void Formconvert::Text_don_temp_Change()
     });
 }
 
-void Formconvert::Text_don_vit_Change()
+void Temps::Text_don_vit_Change()
 {
-    checked_entry({
+    form.checked_entry({
         .box = Text_don_vit,
         .field = vit_don,
         .message = "vitesse non valide",
@@ -134,7 +132,7 @@ void Formconvert::Text_don_vit_Change()
     });
 }
 
-bool Formconvert::coefs_vit_set() const
+bool Temps::coefs_vit_set() const
 {
     return coef_long_vit_don != 0 && coef_long_vit_result != 0 && coef_temps_vit_don != 0 &&
            coef_temps_vit_result != 0;
@@ -142,7 +140,7 @@ bool Formconvert::coefs_vit_set() const
 
 // ---- conversions ----
 
-void Formconvert::calctemp()
+void Temps::calctemp()
 {
     if (coef_temps_result == 0 || coef_temps_don == 0)
         return;
@@ -151,7 +149,7 @@ void Formconvert::calctemp()
 }
 
 // Skip mode: a speed beyond the 32-bit range leaves vit_base as it was.
-void Formconvert::calcvit()
+void Temps::calcvit()
 {
     rt::resume_next(
         [&] { Label_noeud_don.Visible = en_noeuds(Combo_long_don_vit, Combo_temp_don_vit); },

@@ -15,7 +15,7 @@ void BM_FormconvertLoad(benchmark::State& state)
     for (auto _ : state) {
         Formconvert form;
         form.load();
-        benchmark::DoNotOptimize(form.Text_result_vit.Text.get());
+        benchmark::DoNotOptimize(form.temps.Text_result_vit.Text.get());
     }
 }
 BENCHMARK(BM_FormconvertLoad);
@@ -25,8 +25,8 @@ void BM_TypeLength(benchmark::State& state)
     Formconvert form;
     form.load();
     for (auto _ : state) {
-        form.Textdon_longueur.Text = "1609,5";
-        form.Textdon_longueur.Text = "0";
+        form.longueurs.Textdon_longueur.Text = "1609,5";
+        form.longueurs.Textdon_longueur.Text = "0";
     }
 }
 BENCHMARK(BM_TypeLength);

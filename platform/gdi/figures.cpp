@@ -99,8 +99,10 @@ Box Normalised(int l, int t, int r, int b) {
 
 // The outline of a figure symmetric about its box's centre lines, as rows: in row y the
 // right side covers columns rows[y].inner..outer of the box, the left side their mirror.
-// Fills the inside (without the outline when there is a pen) and strokes the outline.
-void DrawSymmetric(Tools& tools, const Box& box, const std::vector<raster::OutlineRow>& rows) {
+// Fills the inside (without the outline when there is a pen) and strokes the outline; the
+// dashes of a styled pen start at the rightmost point of row dashRow.
+void DrawSymmetric(Tools& tools, const Box& box, const std::vector<raster::OutlineRow>& rows,
+                   Coord dashRow) {
   const Coord w = box.width();
   if (tools.fill) {
     for (Coord y = 0; y < box.height(); ++y) {
@@ -111,24 +113,40 @@ void DrawSymmetric(Tools& tools, const Box& box, const std::vector<raster::Outli
     }
   }
   if (!tools.pen) return;
-  // The closed path: the right side top to bottom, then the left side bottom to top.
+  // The right side of the outline, top to bottom; the left side is its mirror.
   std::vector<Point> path;
+  std::size_t dashStart = 0;
   const Coord h = box.height(), middle = (h - 1) / 2;
   for (Coord y = 0; y < h; ++y) {
     const auto& row = rows[static_cast<std::size_t>(y)];
     for (Coord k = 0; k <= row.outer - row.inner; ++k)
       path.push_back({box.left + (y <= middle ? row.inner + k : row.outer - k), box.top + y});
+    if (y == dashRow) dashStart = path.size() - 1;
   }
-  for (std::size_t k = path.size(); k-- > 0;)
-    path.push_back({2 * box.left + w - 1 - path[k].x, path[k].y});
-  if (tools.width > 1) {
-    raster::WidePath(tools.canvas, path, true, tools.width, tools.thin.ink);
+  const Coord mirror = 2 * box.left + w - 1;
+  std::vector<Point> left(path.rbegin(), path.rend());
+  for (Point& p : left) p.x = mirror - p.x;
+  if (tools.width == 1) {
+    // The dashes run counter-clockwise.
+    path.insert(path.end(), left.begin(), left.end());
+    std::rotate(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(dashStart) + 1,
+                path.end());
+    std::reverse(path.begin(), path.end());
+    Stroke(tools, path);
     return;
   }
-  for (const Point& p : path) raster::Span(tools.canvas, p.y, p.x, p.x, tools.thin.ink);
+  // An even pen is not symmetric (its extra pixel lies left): each side is stroked itself.
+  const Coord top = std::max<Coord>(box.top - tools.width, 0);
+  const Coord bottom = std::min<Coord>(box.bottom + tools.width, tools.canvas.height - 1);
+  for (const auto& side : {path, left}) {
+    const auto hull = raster::WideHull(side, tools.width, top, bottom);
+    for (Coord y = top; y <= bottom; ++y) {
+      const auto& row = hull[static_cast<std::size_t>(y - top)];
+      if (row.x0 <= row.x1) raster::Span(tools.canvas, y, row.x0, row.x1, tools.thin.ink);
+    }
+  }
 }
 
-// Curved figures and wide pens are stepped pixel by pixel over their whole size.
 bool TooLarge(const Box& box, const Tools& tools) {
   return box.width() > kMaxExtent || box.height() > kMaxExtent || tools.width > kMaxExtent;
 }
@@ -157,7 +175,7 @@ BOOL DrawEllipse(HDC dc, int l, int t, int r, int b) {
   const Box box = Normalised(l, t, r, b);
   if (!tools || TooLarge(box, *tools)) return 0;
   const auto rows = raster::EllipseOutline(box.width(), box.height());
-  if (!box.empty() && !rows.empty()) DrawSymmetric(*tools, box, rows);
+  if (!box.empty() && !rows.empty()) DrawSymmetric(*tools, box, rows, (box.height() - 1) / 2);
   return 1;
 }
 
@@ -188,7 +206,7 @@ BOOL DrawRoundRect(HDC dc, int l, int t, int r, int b, int ew, int eh) {
   if (box.empty()) return 1;
   const Coord cw = std::min<Coord>(std::abs(Coord{ew}), box.width());
   const Coord ch = std::min<Coord>(std::abs(Coord{eh}), box.height());
-  DrawSymmetric(*tools, box, RoundRectRows(box, cw, ch));
+  DrawSymmetric(*tools, box, RoundRectRows(box, cw, ch), (ch - 1) / 2);
   return 1;
 }
 
@@ -197,7 +215,7 @@ BOOL DrawPolygon(HDC dc, const POINT* points, int count) {
   if (!tools || !points || count < 2) return 0;
   std::vector<Point> path(static_cast<std::size_t>(count));
   for (std::size_t k = 0; k < path.size(); ++k) path[k] = {points[k].x, points[k].y};
-  if (tools->fill) raster::FillPolygon(tools->canvas, path, 1, *tools->fill);
+  if (tools->fill) raster::FillPolygon(tools->canvas, path, *tools->fill);
   Stroke(*tools, path);
   return 1;
 }

@@ -1,7 +1,10 @@
 #include "gdi/raster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cwchar>
+#include <limits>
 
 namespace gdi::raster {
 namespace {
@@ -40,12 +43,17 @@ void Span(const Canvas& canvas, Coord y, Coord x0, Coord x1, const Ink& ink) {
   x1 = std::min<Coord>(x1, canvas.width - 1);
   if (x0 > x1) return;
   std::uint32_t* row = canvas.bits + static_cast<std::size_t>(y) * canvas.width;
-  if (!ink.hatch) {
-    std::fill(row + x0, row + x1 + 1, ink.pixel);
-    return;
+  if (!ink.hatch && x1 - x0 < 32) {
+    for (Coord x = x0; x <= x1; ++x) row[x] = ink.pixel;
+  } else if (!ink.hatch) {
+    // wchar_t is 32 bits wide here: the C library's vectorised fill of 32-bit values.
+    static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
+    std::wmemset(reinterpret_cast<wchar_t*>(row + x0), static_cast<wchar_t>(ink.pixel),
+                 static_cast<std::size_t>(x1 - x0 + 1));
+  } else {
+    const unsigned bits = ink.hatch[y & 7];
+    for (Coord x = x0; x <= x1; ++x) row[x] = (bits >> (x & 7) & 1) ? ink.pixel : ink.background;
   }
-  const unsigned bits = ink.hatch[y & 7];
-  for (Coord x = x0; x <= x1; ++x) row[x] = (bits >> (x & 7) & 1) ? ink.pixel : ink.background;
 }
 
 // Steps along the major axis; the minor coordinate is the exact one rounded to the nearest
@@ -80,34 +88,72 @@ void Line(const Canvas& canvas, Point a, Point b, ThinPen& pen) {
   pen.phase += n;
 }
 
-void FillPolygon(const Canvas& canvas, std::span<const Point> points, Coord scale,
-                 const Ink& ink) {
-  if (points.size() < 3) return;
-  Coord top = points[0].y, bottom = points[0].y;
-  for (const Point& p : points) {
-    top = std::min(top, p.y);
-    bottom = std::max(bottom, p.y);
+namespace {
+
+// An edge crossing rows first..last: its column at the current row is the first pixel at or
+// right of the crossing, ceil(n / dy) with n = column * dy - rest, stepped row by row.
+struct Edge {
+  Coord first, last;
+  Coord column, rest, dy, step, stepRest;
+};
+
+Edge EdgeFrom(Point p, Point q, Coord first, Coord last) {
+  const Coord dx = q.x - p.x, dy = q.y - p.y;
+  const Wide n = Wide{p.x} * dy + Wide{first - p.y} * dx;
+  const Coord column = static_cast<Coord>(CeilDiv(n, dy));
+  const Coord step = static_cast<Coord>(FloorDiv(dx, dy));
+  return Edge{first, last, column, static_cast<Coord>(Wide{column} * dy - n), dy, step,
+              dx - step * dy};
+}
+
+void Advance(Edge& e) {
+  e.column += e.step;
+  e.rest -= e.stepRest;
+  if (e.rest < 0) {
+    ++e.column;
+    e.rest += e.dy;
   }
-  const Coord firstRow = std::max<Coord>(0, static_cast<Coord>(CeilDiv(top, scale)));
-  const Coord lastRow =
-      std::min<Coord>(canvas.height - 1, static_cast<Coord>(CeilDiv(bottom, scale)) - 1);
+}
+
+// Scans a polygon in alternate mode over rows top..bottom, handing each span (row, first
+// column, last column) to `span`.
+template <class SpanSink>
+void ScanPolygon(std::span<const Point> points, Coord top, Coord bottom, SpanSink&& span) {
+  std::vector<Edge> edges;
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    Point p = points[k], q = points[(k + 1) % points.size()];
+    if (p.y == q.y) continue;
+    if (p.y > q.y) std::swap(p, q);
+    const Coord first = std::max(p.y, top), last = std::min(q.y - 1, bottom);
+    if (first <= last) edges.push_back(EdgeFrom(p, q, first, last));
+  }
+  std::sort(edges.begin(), edges.end(),
+            [](const Edge& a, const Edge& b) { return a.first < b.first; });
+  std::vector<Edge> active;
   std::vector<Coord> crossings;
-  for (Coord y = firstRow; y <= lastRow; ++y) {
-    const Wide sample = Wide{y} * scale;
-    crossings.clear();
-    for (std::size_t k = 0; k < points.size(); ++k) {
-      Point p = points[k], q = points[(k + 1) % points.size()];
-      if (p.y == q.y) continue;
-      if (p.y > q.y) std::swap(p, q);
-      if (sample < p.y || sample >= q.y) continue;
-      // First pixel at or right of the crossing: ceil(x / scale).
-      const Wide num = Wide{p.x} * (q.y - p.y) + (sample - p.y) * (q.x - p.x);
-      crossings.push_back(static_cast<Coord>(CeilDiv(num, Wide{q.y - p.y} * scale)));
+  std::size_t next = 0;
+  for (Coord y = edges.empty() ? bottom + 1 : edges.front().first; y <= bottom; ++y) {
+    while (next < edges.size() && edges[next].first == y) active.push_back(edges[next++]);
+    if (active.empty()) {
+      if (next == edges.size()) break;
+      y = edges[next].first - 1;
+      continue;
     }
+    crossings.clear();
+    for (const Edge& e : active) crossings.push_back(e.column);
     std::sort(crossings.begin(), crossings.end());
     for (std::size_t k = 0; k + 1 < crossings.size(); k += 2)
-      if (crossings[k] < crossings[k + 1]) Span(canvas, y, crossings[k], crossings[k + 1] - 1, ink);
+      if (crossings[k] < crossings[k + 1]) span(y, crossings[k], crossings[k + 1] - 1);
+    std::erase_if(active, [y](const Edge& e) { return e.last == y; });
+    for (Edge& e : active) Advance(e);
   }
+}
+
+}  // namespace
+
+void FillPolygon(const Canvas& canvas, std::span<const Point> points, const Ink& ink) {
+  ScanPolygon(points, 0, canvas.height - 1,
+              [&](Coord y, Coord x0, Coord x1) { Span(canvas, y, x0, x1, ink); });
 }
 
 // The ellipse of a w x h box stepped as a Bresenham-type curve through the box's pixels
@@ -152,38 +198,106 @@ std::vector<OutlineRow> EllipseOutline(Coord width, Coord height) {
   return rows;
 }
 
-void Disc(const Canvas& canvas, Point c, Coord width, const Ink& ink) {
-  const Coord left = c.x - width / 2, top = c.y - width / 2;
+namespace {
+
+// A shape drawn many times over by a wide pen, as spans relative to where it is stamped.
+struct StampSpan {
+  Coord y, x0, x1;
+};
+using Stamp = std::vector<StampSpan>;
+
+template <class SpanSink>
+void Press(const Stamp& stamp, Point at, Coord runLength, SpanSink& sink) {
+  for (const StampSpan& s : stamp) sink(at.y + s.y, at.x + s.x0, at.x + s.x1 + runLength);
+}
+
+// The w x w disc of a round cap or join centred on the origin (the extra pixel of an even
+// width lies top/left).
+Stamp DiscStamp(Coord width) {
   const auto rows = EllipseOutline(width, width);
-  if (rows.empty()) {
-    Span(canvas, top, left, left, ink);
-    return;
-  }
+  Stamp disc;
   for (Coord y = 0; y < width; ++y) {
     const Coord outer = rows[static_cast<std::size_t>(y)].outer;
-    Span(canvas, top + y, left + width - 1 - outer, left + outer, ink);
+    disc.push_back({y - width / 2, width - 1 - outer - width / 2, outer - width / 2});
+  }
+  return disc;
+}
+
+// The band of a segment from p to q: its centre line moved by half the width to each side,
+// the corners rounded to whole pixels.
+std::array<Point, 4> Band(Point p, Point q, Coord width) {
+  const double dx = static_cast<double>(q.x - p.x), dy = static_cast<double>(q.y - p.y);
+  const double half = static_cast<double>(width) / 2 / std::hypot(dx, dy);
+  const double nx = -dy * half, ny = dx * half;
+  auto corner = [](Point at, double ox, double oy) {
+    return Point{at.x + static_cast<Coord>(std::floor(ox + 0.5)),
+                 at.y + static_cast<Coord>(std::floor(oy + 0.5))};
+  };
+  return {corner(p, nx, ny), corner(q, nx, ny), corner(q, -nx, -ny), corner(p, -nx, -ny)};
+}
+
+Stamp BandStamp(Point step, Coord width) {
+  Stamp band;
+  const auto corners = Band({0, 0}, step, width);
+  ScanPolygon(corners, -width - 2, width + 2,
+              [&](Coord y, Coord x0, Coord x1) { band.push_back({y, x0, x1}); });
+  return band;
+}
+
+bool Adjacent(Point p, Point q) { return std::abs(p.x - q.x) <= 1 && std::abs(p.y - q.y) <= 1; }
+
+// A disc at every point and a band along every segment, as spans of rows top..bottom. The
+// band of a step to a neighbour along a row or column lies inside the discs; that of a
+// diagonal step is stamped; the others are scanned. Discs along a row of neighbouring points
+// are stamped as one run.
+template <class SpanSink>
+void StrokeWide(std::span<const Point> points, bool closed, Coord width, Coord top, Coord bottom,
+                SpanSink&& sink) {
+  const std::size_t n = points.size();
+  if (n == 0) return;
+  const Stamp disc = DiscStamp(width);
+  std::array<Stamp, 4> diagonals;  // steps (1, 1), (1, -1), (-1, 1), (-1, -1)
+  const std::size_t segments = closed ? n : n - 1;
+  for (std::size_t k = 0; k < segments; ++k) {
+    const Point p = points[k], q = points[(k + 1) % n];
+    if (!Adjacent(p, q)) {
+      ScanPolygon(Band(p, q, width), top, bottom, sink);
+      continue;
+    }
+    if (p.x == q.x || p.y == q.y) continue;
+    Stamp& stamp = diagonals[(q.x < p.x ? 2 : 0) + (q.y < p.y ? 1 : 0)];
+    if (stamp.empty()) stamp = BandStamp({q.x - p.x, q.y - p.y}, width);
+    Press(stamp, p, 0, sink);
+  }
+  for (std::size_t k = 0; k < n;) {
+    std::size_t end = k;
+    while (end + 1 < n && points[end + 1].y == points[k].y &&
+           points[end + 1].x == points[end].x + 1)
+      ++end;
+    Press(disc, points[k], points[end].x - points[k].x, sink);
+    k = end + 1;
   }
 }
 
+}  // namespace
+
 void WidePath(const Canvas& canvas, std::span<const Point> points, bool closed, Coord width,
               const Ink& ink) {
-  const std::size_t segments = closed ? points.size() : points.size() - 1;
-  for (std::size_t k = 0; k < segments && points.size() > 1; ++k) {
-    const Point p = points[k], q = points[(k + 1) % points.size()];
-    const double dx = static_cast<double>(q.x - p.x), dy = static_cast<double>(q.y - p.y);
-    const double length = std::hypot(dx, dy);
-    if (length == 0) continue;
-    const double half = static_cast<double>(width) / 2 / length;
-    const double nx = -dy * half, ny = dx * half;
-    auto corner = [](Point at, double ox, double oy) {
-      return Point{at.x + static_cast<Coord>(std::floor(ox + 0.5)),
-                   at.y + static_cast<Coord>(std::floor(oy + 0.5))};
-    };
-    const Point band[4] = {corner(p, nx, ny), corner(q, nx, ny), corner(q, -nx, -ny),
-                           corner(p, -nx, -ny)};
-    FillPolygon(canvas, band, 1, ink);
-  }
-  for (const Point& p : points) Disc(canvas, p, width, ink);
+  StrokeWide(points, closed, width, 0, canvas.height - 1,
+             [&](Coord y, Coord x0, Coord x1) { Span(canvas, y, x0, x1, ink); });
+}
+
+std::vector<RowSpan> WideHull(std::span<const Point> points, Coord width, Coord top,
+                              Coord bottom) {
+  std::vector<RowSpan> rows(static_cast<std::size_t>(std::max<Coord>(bottom - top + 1, 0)),
+                            RowSpan{std::numeric_limits<Coord>::max(), std::numeric_limits<Coord>::min()});
+  StrokeWide(points, false, width, top, bottom, [&](Coord y, Coord x0, Coord x1) {
+    if (y < top || y > bottom) return;
+    RowSpan& row = rows[static_cast<std::size_t>(y - top)];
+    row.x0 = std::min(row.x0, x0);
+    row.x1 = std::max(row.x1, x1);
+  });
+  return rows;
 }
 
 }  // namespace gdi::raster

@@ -47,9 +47,8 @@ void Span(const Canvas& canvas, Coord y, Coord x0, Coord x1, const Ink& ink);
 void Line(const Canvas& canvas, Point a, Point b, ThinPen& pen);
 
 // Fills a polygon in alternate mode: a pixel whose centre lies on a left or top edge is in,
-// one on a right or bottom edge is out. The points are in 1/scale pixel units.
-void FillPolygon(const Canvas& canvas, std::span<const Point> points, Coord scale,
-                 const Ink& ink);
+// one on a right or bottom edge is out.
+void FillPolygon(const Canvas& canvas, std::span<const Point> points, const Ink& ink);
 
 // A box's ellipse outline, row by row: in row y of the box the right half of the outline
 // covers the columns right[y].inner..right[y].outer (offsets from the box's left edge); the
@@ -60,13 +59,18 @@ struct OutlineRow {
 };
 std::vector<OutlineRow> EllipseOutline(Coord width, Coord height);
 
-// Fills the w x w disc of a wide pen's round cap or join at centre c (the extra pixel of an
-// even width lies top/left).
-void Disc(const Canvas& canvas, Point c, Coord width, const Ink& ink);
-
 // Strokes a path with a solid pen `width` pixels wide (more than 1): each segment is a band
 // centred on it, each vertex a disc. A closed path joins its last point to its first.
 void WidePath(const Canvas& canvas, std::span<const Point> points, bool closed, Coord width,
               const Ink& ink);
+
+// What the discs and bands of an open path with a wide pen cover in rows top..bottom, as
+// the leftmost and rightmost column of each row (x0 > x1 where nothing is covered): for a
+// path along one side of a convex figure, where each row's cover is one run.
+struct RowSpan {
+  Coord x0, x1;
+};
+std::vector<RowSpan> WideHull(std::span<const Point> points, Coord width, Coord top,
+                              Coord bottom);
 
 }  // namespace gdi::raster

@@ -9,28 +9,6 @@
 
 namespace uc {
 
-// ---------------------------------------------------------------- colours
-
-std::uint32_t rgb_of(std::uint32_t colour)
-{
-    // The standard scheme's system colours, 0x00RRGGBB.
-    static const std::uint32_t system[] = {
-        0xD4D0C8, 0x3A6EA5, 0x0A246A, 0x808080, 0xD4D0C8, 0xFFFFFF, 0x000000, 0x000000, 0x000000,
-        0xFFFFFF, 0xD4D0C8, 0xD4D0C8, 0x808080, 0x0A246A, 0xFFFFFF, 0xD4D0C8, 0x808080, 0x808080,
-        0x000000, 0xD4D0C8, 0xFFFFFF, 0x404040, 0xD4D0C8, 0x000000, 0xFFFFE1,
-    };
-    if (colour & 0x80000000u) {
-        std::uint32_t index = colour & 0xFF;
-        return index < std::size(system) ? system[index] : 0;
-    }
-    return gdi::PixelOf(colour) & 0xFFFFFF;
-}
-
-gdi::COLORREF colorref_of(std::uint32_t colour)
-{
-    return gdi::ColourOf(rgb_of(colour));
-}
-
 // ---------------------------------------------------------------- pictures
 
 PicturePtr decode_bmp(const unsigned char* data, std::size_t size, std::string name)
@@ -101,8 +79,8 @@ void Image::Picture(PicturePtr picture)
 {
     picture_ = std::move(picture);
     if (!Stretch && picture_) {
-        Width = picture_->width * kTwipsPerPixel;
-        Height = picture_->height * kTwipsPerPixel;
+        Width = picture_->width * screen::kTwipsPerPixel;
+        Height = picture_->height * screen::kTwipsPerPixel;
     }
 }
 
@@ -132,8 +110,8 @@ void Label::fit()
     if (!AutoSize)
         return;
     TextSize size = measure_text(font_, caption_);
-    Width = size.width * kTwipsPerPixel;
-    Height = size.height * kTwipsPerPixel;
+    Width = size.width * screen::kTwipsPerPixel;
+    Height = size.height * screen::kTwipsPerPixel;
 }
 
 // ---------------------------------------------------------------- the control
@@ -146,16 +124,22 @@ std::int32_t next_handle()
     return last += 4;
 }
 
+// A colour as the drawing layer takes it (0x00BBGGRR), system colours resolved.
+gdi::COLORREF colorref(std::uint32_t colour)
+{
+    return gdi::ColourOf(screen::rgb(colour));
+}
+
 int pixels(float twips)
 {
-    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+    return static_cast<int>(std::lround(twips / screen::kTwipsPerPixel));
 }
 
 } // namespace
 
 UserControl::UserControl(std::span<const Resource> resources, float width, float height)
     : resources_(resources), width_(width), height_(height), hwnd_(next_handle()),
-      surface_(0, 0, colorref_of(back_color_))
+      surface_(0, 0, colorref(back_color_))
 {
     resize_surface(width_, height_);
 }
@@ -216,7 +200,7 @@ void UserControl::BackColor(std::uint32_t colour)
 
 void UserControl::Cls()
 {
-    surface_.fill(colorref_of(back_color_));
+    surface_.fill(colorref(back_color_));
 }
 
 namespace {
@@ -244,12 +228,12 @@ PicturePtr UserControl::Image() const
 // beyond the drawing layer's limits fails (kOutOfMemory) and changes nothing.
 void UserControl::resize_surface(float width, float height)
 {
-    auto side = [](float twips) { return std::max(0.0, std::round(double(twips) / kTwipsPerPixel)); };
+    auto side = [](float twips) { return std::max(0.0, std::round(double(twips) / screen::kTwipsPerPixel)); };
     double w = side(width), h = side(height);
     if (w > gdi::Surface::kMaxSide || h > gdi::Surface::kMaxSide || w * h > double(gdi::Surface::kMaxPixels))
         rt::fail(kOutOfMemory);
     Picture kept = picture_of(surface_);
-    surface_.resize(static_cast<int>(w), static_cast<int>(h), colorref_of(back_color_));
+    surface_.resize(static_cast<int>(w), static_cast<int>(h), colorref(back_color_));
     for (int y = 0; y < std::min(kept.height, surface_.height()); ++y)
         for (int x = 0; x < std::min(kept.width, surface_.width()); ++x)
             surface_.bits()[y * surface_.width() + x] = 0xFF000000u | kept.pixels[y * kept.width + x];
@@ -329,10 +313,10 @@ com::Rgba UserControl::render() const
         if (!label->Transparent)
             for (int y = std::max(0, top); y < std::min(canvas.height, top + pixels(label->Height)); ++y)
                 for (int x = std::max(0, left); x < std::min(canvas.width, left + pixels(label->Width)); ++x)
-                    canvas.pixels[y * canvas.width + x] = rgb_of(label->BackColor);
+                    canvas.pixels[y * canvas.width + x] = screen::rgb(label->BackColor);
         if (label->Centred)
             left += (pixels(label->Width) - measure_text(label->Font(), label->Caption()).width) / 2;
-        draw_text(canvas, left, top, label->Font(), label->Caption(), rgb_of(label->ForeColor));
+        draw_text(canvas, left, top, label->Font(), label->Caption(), screen::rgb(label->ForeColor));
     }
     // Pixels of the mask colour in the mask picture, and those it does not
     // cover, are no part of the control.
@@ -340,7 +324,7 @@ com::Rgba UserControl::render() const
     out.width = canvas.width;
     out.height = canvas.height;
     out.pixels.resize(canvas.pixels.size());
-    std::uint32_t mask_rgb = rgb_of(MaskColor);
+    std::uint32_t mask_rgb = screen::rgb(MaskColor);
     for (int y = 0; y < canvas.height; ++y)
         for (int x = 0; x < canvas.width; ++x) {
             std::uint32_t rgb = canvas.pixels[y * canvas.width + x];

@@ -19,7 +19,7 @@ std::string ReadFile(const std::string& path) {
 
 struct Golden {
   const char* name;
-  int knownDifferences;  // wide pens on slanted segments, dashes around an ellipse
+  int knownDifferences;  // wide pens on slanted segments, narrow rounded corners
 };
 
 class GoldenPicture : public testing::TestWithParam<Golden> {};
@@ -52,7 +52,7 @@ const Golden kGoldens[] = {
     {"line_octants", 0},     {"line_ties", 0},         {"line_short", 0},
     {"line_w2_straight", 0}, {"line_w3_straight", 0},  {"line_w10_straight", 0},
     {"line_w2_sloped", 19},  {"line_w3_sloped", 91},   {"line_w10_sloped", 31},
-    {"pen_styles", 0},       {"pen_styled_ellipse", 42}, {"brush_hatches", 0},
+    {"pen_styles", 0},       {"pen_styled_ellipse", 0}, {"brush_hatches", 0},
     {"brush_hatch_solid", 0}, {"colour_high_bit", 0},
 };
 

@@ -1,6 +1,7 @@
 // Formconvert checks that scenario files cannot reach: the incomplete-entry
 // filters (their boxes come with later tabs), the filter of every input box,
-// the placement of every control, and the stored widths of the time table.
+// the window's description, the placement of every control, and the stored
+// widths of the time table.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -72,7 +73,7 @@ TEST(IncompleteEntryShared, OneFlagForAllTrackedBoxes)
     second.KeyPress = form.key_filter(KeyFilter::I, second);
     first.type("3,");
     EXPECT_EQ(form.saisie_incomplete, -1);
-    form.Textdon_longueur.type("1");
+    form.longueurs.Textdon_longueur.type("1");
     EXPECT_EQ(form.saisie_incomplete, -1);
     second.type("0");
     EXPECT_EQ(form.saisie_incomplete, -1);
@@ -80,23 +81,32 @@ TEST(IncompleteEntryShared, OneFlagForAllTrackedBoxes)
     EXPECT_EQ(form.saisie_incomplete, 0);
 }
 
-// Every box the user can type into has its filter; a locked result box has none.
+// Every box the user can type into has its filter and an input colour; a
+// locked result box has neither.
 TEST(KeyFilters, EveryInputBoxIsFilteredAndNoResultBox)
 {
     Formconvert form;
-    int inputs = 0;
     for (forms::Control* control : form.controls()) {
         if (control->kind() != forms::Kind::TextBox)
             continue;
         auto* box = static_cast<forms::TextBox*>(control);
         EXPECT_EQ(static_cast<bool>(box->KeyPress), !box->Locked.get()) << box->name();
-        EXPECT_EQ(box->BackColor.get(), box->Locked.get() ? look::kResult
-                                        : box->name() == "Text_don_temp" ? look::kInputLight
-                                                                         : look::kInput)
+        const bool light = box->name() == "Text_don_temp" || box->name() == "Text_angl_trigo";
+        EXPECT_EQ(box->BackColor.get(), box->Locked.get() ? look::kResult : light ? look::kInputLight : look::kInput)
             << box->name();
-        inputs += !box->Locked.get();
     }
-    EXPECT_EQ(inputs, 6);
+}
+
+// A layout row or a state field that names nothing, or a name given twice,
+// is a fault of the window's description, found as soon as it is built.
+TEST(WindowDescription, NamesMustBeKnownAndUnique)
+{
+    Formconvert form;
+    const Window::Place unknown[] = {{"Text_nowhere", "Frame11", Window::Look::input, 0, 0, 10, 10}};
+    EXPECT_THROW(form.place_all(unknown), std::logic_error);
+    EXPECT_THROW((Field<rt::Single>{form, "longueur_don"}), std::logic_error);
+    EXPECT_NE(form.field("coef_temps_vit_result"), nullptr);
+    EXPECT_EQ(form.field("no_such_field"), nullptr);
 }
 
 // Every control of a tab lies inside its container, and every container leads
@@ -134,6 +144,7 @@ TEST(Tables, TimeUnitsAtBothWidths)
     EXPECT_EQ(table_temps[9].secondes.value(), 31536000000.0);
     EXPECT_EQ(table_temps[9].secondes_32.value(), 31536001024.0f);
     EXPECT_EQ(table_temps[8].secondes_32.value(), 3153600000.0f);
+    EXPECT_EQ(table_temps[kHeures].temps, "heures");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "mesurane/qt/formview.h"
 #include "system/system.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -103,7 +104,7 @@ TEST(Converter, TypedSeparatorIsTheLocalesInBothLocales)
         c.choose("Combo_resultat_longueur", 11);  // kilomètres
         QLineEdit* box = c.type_over("Textdon_longueur", t.keys);
         EXPECT_EQ(box->text(), t.shown);
-        EXPECT_EQ(c.form->Textdon_longueur.Text.get(), t.shown);
+        EXPECT_EQ(c.form->longueurs.Textdon_longueur.Text.get(), t.shown);
         EXPECT_EQ(c.w("Textresult_longueur")->text(), t.result);
         EXPECT_TRUE(c.messages.prompts.empty());
     }
@@ -118,15 +119,65 @@ TEST(Converter, EmptiedBoxShowsItsMessageAndZero)
     QTest::keyClick(box, Qt::Key_Backspace);
     EXPECT_EQ(c.messages.prompts, std::vector<std::string>{"Longueur saisie non valide"});
     EXPECT_EQ(box->text(), "0");
-    EXPECT_EQ(c.form->Textdon_longueur.Text.get(), "0");
+    EXPECT_EQ(c.form->longueurs.Textdon_longueur.Text.get(), "0");
     EXPECT_EQ(c.w("Textresult_longueur")->text(), "0");
 }
 
-// Pictures of the opening tab and of the built tabs, for a person to look at.
+// Across kinds with no density the message comes back at every recomputation
+// and sends the focus to the density box: the user answers it, types a
+// density where the focus is, and the flow converts.
+TEST(Converter, DensityMessageLeadsToTheDensityBox)
+{
+    Converter c(".");
+    c.show_tab(1);
+    c.type_over("Textdensité", "0");
+    c.type_over("textdebitsaisit", "2");
+    c.choose("Combo2", 25); // kg/sec, into m3/heure
+    EXPECT_EQ(c.messages.prompts, std::vector<std::string>{"conversion debit masse/volume la densité doit etre entrée"});
+    QLineEdit* density = c.w("Textdensité");
+    EXPECT_EQ(QApplication::focusWidget(), density);
+    density->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), "4");
+    EXPECT_EQ(density->text(), "4");
+    EXPECT_EQ(c.w("Textresult")->text(), "1800");
+    EXPECT_EQ(c.messages.prompts.size(), 1u);
+}
+
+// Every tab through the user's own keys and clicks: a number typed into each
+// box, the last item chosen in each list, each check box, option and button
+// clicked. Every message is answered, the window stays up, and each box shows
+// what the window's model holds.
+TEST(Converter, EveryTabByKeysAndMouse)
+{
+    Converter c(",");
+    for (forms::Control* frame : c.form->controls()) {
+        if (frame->container() != &c.form->SSTab1)
+            continue;
+        c.show_tab(frame->tab());
+        auto* page = c.w<QWidget>(frame->name().c_str());
+        for (QLineEdit* box : page->findChildren<QLineEdit*>())
+            if (box->isVisible() && !box->isReadOnly())
+                c.type_over(box->objectName().toUtf8().constData(), "2,5");
+        for (QComboBox* list : page->findChildren<QComboBox*>())
+            if (list->isVisible() && list->isEnabled())
+                c.choose(list->objectName().toUtf8().constData(), list->count() - 1);
+        for (QAbstractButton* button : page->findChildren<QAbstractButton*>())
+            if (button->isVisible() && button->isEnabled())
+                QTest::mouseClick(button, Qt::LeftButton);
+        for (QLineEdit* box : page->findChildren<QLineEdit*>()) {
+            auto* model = static_cast<forms::TextBox*>(c.form->find(box->objectName().toStdString()));
+            ASSERT_NE(model, nullptr);
+            EXPECT_EQ(box->text().toStdString(), model->Text.get()) << model->name();
+        }
+    }
+    EXPECT_TRUE(c.window->isVisible());
+}
+
+// Pictures of every tab, for a person to look at.
 TEST(Converter, Screenshots)
 {
     Converter c(",");
-    for (int tab : {3, 0, 1, 2}) {
+    for (int tab = 0; tab < 12; ++tab) {
         c.show_tab(tab);
         QImage shot = c.window->grab().toImage();
         EXPECT_EQ(shot.size(), QSize(706, 621));

@@ -1,0 +1,227 @@
+// The window-level part of Formconvert: the state every tab shares, the
+// top-level controls and the twelve tab frames, numeric entry, and the layout
+// services the tabs are built with. Each tab domain is a part of its own
+// (longueurs.h, temps.h, ...) built on this; formconvert.h puts them together.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+#include "forms/forms.h"
+#include "runtime/runtime.h"
+
+// The maker's web address shown in the advertising caption.
+inline constexpr std::string_view kMakerWebAddress = "www.dorvane.fr";
+
+inline constexpr std::string_view kWindowCaption = "Mesurane de données physiques";
+
+// Design colours of the domain controls.
+namespace look {
+constexpr forms::Colour kInput = 0xFFFF00;
+constexpr forms::Colour kInputLight = 0xFFFF80;
+constexpr forms::Colour kResult = 0xFFC0C0;
+constexpr forms::Colour kList = 0xC0C0C0;
+constexpr forms::Colour kTabFrame = 0xC0C0C0;
+constexpr forms::Colour kInnerFrame = 0xE0E0E0;
+} // namespace look
+
+// Measures the tabs share, in twips: controls keep a margin from their
+// frame's left edge, an inner frame spans its tab frame's width below the
+// caption, and a box or list is one row high.
+namespace layout {
+constexpr int kMargin = 120;
+constexpr int kFirstFrameTop = 480;
+constexpr int kInnerWidth = 10110;
+constexpr int kRowHeight = 420;
+} // namespace layout
+
+// The key filters of the input boxes: separator mapping (S), and
+// incomplete-entry tracking with the comma test (I) or the point-or-comma test (IP).
+enum class KeyFilter { S, I, IP };
+
+class Window;
+
+// A state field the scenario driver reads by name.
+using FieldRef = std::variant<const std::int16_t*, const std::string*, const rt::Single*, const rt::Double*>;
+
+// A state field of the window, known to the driver under its own name from
+// the moment it exists. A 32-bit or 64-bit number or a text is used as one;
+// an integer converts to and from its value.
+template <class T>
+class Field : public T {
+public:
+    Field(Window& form, std::string_view name);
+    Field(const Field&) = delete;
+    Field& operator=(const T& value)
+    {
+        T::operator=(value);
+        return *this;
+    }
+};
+
+template <class T>
+    requires std::is_integral_v<T>
+class Field<T> {
+public:
+    Field(Window& form, std::string_view name);
+    Field(const Field&) = delete;
+    operator T() const { return value_; }
+    Field& operator=(T value)
+    {
+        value_ = value;
+        return *this;
+    }
+
+private:
+    T value_ = 0;
+};
+
+class Window : public forms::Form {
+public:
+    Window();
+
+    // ---- the driver's view of the state fields ----
+    void expose(std::string_view name, FieldRef field);
+    // The named field, or nullptr when the window has none of that name.
+    const FieldRef* field(std::string_view name) const;
+
+private:
+    std::map<std::string, FieldRef, std::less<>> fields_;
+
+public:
+    // ---- window-level state ----
+    Field<std::string> sep_decimal{*this, "sep_decimal"};
+    Field<std::string> sep_autre{*this, "sep_autre"};
+    Field<std::int16_t> code_sep_autre{*this, "code_sep_autre"};
+    Field<std::int16_t> code_sep_decimal{*this, "code_sep_decimal"};
+    Field<std::string> nom_utilisateur{*this, "nom_utilisateur"};
+    Field<std::int16_t> compteur_titre{*this, "compteur_titre"};
+
+    // ---- numeric entry, shared by every tab ----
+    Field<std::int16_t> saisie_incomplete{*this, "saisie_incomplete"}; // Boolean: -1 true, 0 false
+    Field<std::int16_t> reponse{*this, "reponse"};
+    Field<std::int16_t> index_liste{*this, "index_liste"};
+
+    // ---- top-level controls ----
+    forms::Timer Timer1{*this, "Timer1", 1000};
+    forms::StatusBar StatusBar1{*this, "StatusBar1"};
+    forms::TabControl SSTab1{*this, "SSTab1"};
+
+    // ---- the twelve tab frames ----
+    forms::Frame Frame11{*this, "Frame11"};
+    forms::Frame Frame18{*this, "Frame18"};
+    forms::Frame Frame28{*this, "Frame28"};
+    forms::Frame Frame38{*this, "Frame38"};
+    forms::Frame Frame46{*this, "Frame46"};
+    forms::Frame Frame33{*this, "Frame33"};
+    forms::Frame Frame10{*this, "Frame10"};
+    forms::Frame Frame71{*this, "Frame71"};
+    forms::Frame Frame47{*this, "Frame47"};
+    forms::Frame Frame74{*this, "Frame74"};
+    forms::Frame Frame57{*this, "Frame57"};
+    forms::Frame Frame88{*this, "Frame88"};
+
+    // ---- window ----
+    std::string GetLocale(std::int32_t TypeLocal);
+    void Timer1_Timer();
+
+    // ---- numeric entry ----
+    // The KeyPress handler of `filter` for `box`.
+    std::function<void(std::int16_t&)> key_filter(KeyFilter filter, forms::TextBox& box);
+    // Gives each of `boxes` the KeyPress handler of `filter`.
+    void filter_keys(KeyFilter filter, std::initializer_list<forms::TextBox*> boxes);
+
+    // A field that a box's text is parsed into, at the field's own width.
+    class EntryField {
+    public:
+        EntryField(rt::Single& field) : single_(&field) {}
+        EntryField(rt::Double& field) : double_(&field) {}
+        void parse(std::string_view text) const;
+
+    private:
+        rt::Single* single_ = nullptr;
+        rt::Double* double_ = nullptr;
+    };
+
+    // What a box's range rule decides for the value just parsed.
+    enum class Range { compute, nothing, reject };
+
+    // The particulars of one box's checked entry.
+    struct Entry {
+        forms::TextBox& box;
+        EntryField field;
+        std::string_view message;              // the failure path's message
+        std::function<bool()> guard = {};      // false: the handler does nothing at all
+        std::function<Range()> range = {};     // after the parse
+        std::string_view range_message = {};   // when the range rule's message differs
+        std::function<void()> compute = {};
+        std::function<void()> reset = {};      // the box back to "0" (by default only the box)
+    };
+
+    // Checked entry: guard, parse, range rule, computation, and the failure
+    // path that shows the box's message and puts the box back to "0".
+    void checked_entry(const Entry& entry);
+    // A modal message with an OK button only and the program's title.
+    void message(std::string_view prompt);
+
+    // The first steps of every list's handler: index_liste := the list's
+    // ListIndex, then take(row) with that row of the table; an index outside
+    // the table takes nothing.
+    template <class Table, class Take>
+    void select_row(const forms::ComboBox& list, const Table& table, Take take)
+    {
+        index_liste = static_cast<std::int16_t>(list.ListIndex.get());
+        if (index_liste >= 0 && index_liste < static_cast<int>(table.size()))
+            take(table[static_cast<std::size_t>(index_liste)]);
+    }
+
+    // The same for a unit list: the coefficient := value(row), or left as it
+    // is for an index outside the table.
+    template <class Table, class Coefficient, class Value>
+    void select_unit(const forms::ComboBox& list, const Table& table, Coefficient& coefficient, Value value)
+    {
+        select_row(list, table, [&](const auto& row) { coefficient = std::invoke(value, row); });
+    }
+
+    // ---- layout ----
+    // How a control looks at design time.
+    enum class Look {
+        input,          // 0xFFFF00, text "0"
+        result,         // 0xFFC0C0, locked, text "0"
+        result_centred, // the same, centred
+        list,           // 0xC0C0C0 drop-down list
+        frame,          // inner frame, 0xE0E0E0
+        label,
+        picture,        // an image showing the picture named by the caption
+    };
+    // One control of a tab: its container, look, box in twips and caption.
+    struct Place {
+        std::string_view control;
+        std::string_view container;
+        Look look;
+        int left, top, width, height;
+        std::string_view caption = {};
+    };
+    // Places each control in its container and gives it its design look; a
+    // name the window does not have is a fault of the layout (std::logic_error).
+    void place_all(std::span<const Place> places);
+};
+
+template <class T>
+Field<T>::Field(Window& form, std::string_view name)
+{
+    form.expose(name, static_cast<const T*>(this));
+}
+
+template <class T>
+    requires std::is_integral_v<T>
+Field<T>::Field(Window& form, std::string_view name)
+{
+    form.expose(name, &value_);
+}
