@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 
 #include "runtime/runtime.h"
 #include "usercontrol/text.h"
@@ -211,9 +212,19 @@ Picture picture_of(const gdi::Surface& surface)
     Picture picture;
     picture.width = surface.width();
     picture.height = surface.height();
-    picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
-    std::transform(surface.bits(), surface.bits() + picture.pixels.size(), picture.pixels.begin(),
-                   [](std::uint32_t pixel) { return pixel & 0xFFFFFFu; });
+    std::size_t n = static_cast<std::size_t>(picture.width) * picture.height, i = 0;
+    picture.pixels.resize(n);
+    const std::uint32_t* from = surface.bits();
+    std::uint32_t* to = picture.pixels.data();
+    using Eight = std::uint32_t __attribute__((vector_size(32))); // eight pixels at a time
+    for (; i + 8 <= n; i += 8) {
+        Eight block;
+        std::memcpy(&block, from + i, sizeof block);
+        block &= 0xFFFFFFu;
+        std::memcpy(to + i, &block, sizeof block);
+    }
+    for (; i < n; ++i)
+        to[i] = from[i] & 0xFFFFFFu;
     return picture;
 }
 
