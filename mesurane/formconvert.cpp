@@ -75,9 +75,11 @@ void Formconvert::Form_Load()
 
     // (angles) Combo_angle_don 0, Combo_angle_result 0, Combo_don_vit_ang 1, Combo_result_vit_ang 1
 
-    // (work) Combo_result_trav 0, Combo_don_result 0
+    travail.Combo_result_trav.ListIndex = 0;
+    travail.Combo_don_result.ListIndex = 0;
 
-    // (power) Combo_don_puiss 0, Combo_result_puiss 0
+    puissance.Combo_don_puiss.ListIndex = 0;
+    puissance.Combo_result_puiss.ListIndex = 0;
 
     // (viscosity) Combo_don_visc 0, Combo_result_visc 0, Combo_ex_visc 1
 

@@ -5,8 +5,10 @@
 #include "mesurane/debits.h"
 #include "mesurane/longueurs.h"
 #include "mesurane/moment.h"
+#include "mesurane/puissance.h"
 #include "mesurane/temperature.h"
 #include "mesurane/temps.h"
+#include "mesurane/travail.h"
 #include "mesurane/window.h"
 
 class Formconvert : public Window {
@@ -18,7 +20,11 @@ public:
 
     Temps temps{*this}; // tab 2
 
+    Travail travail{*this}; // tab 4
+
     Moment moment{*this}; // tab 6
+
+    Puissance puissance{*this}; // tab 7
 
     Temperature temperature{*this}; // tab 11
 

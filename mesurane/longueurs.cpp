@@ -9,14 +9,6 @@ using namespace layout;
 using Look = Window::Look;
 using Range = Window::Range;
 
-// A converter on two rows: the given value and its unit, then the result and its unit.
-constexpr int kGivenTop = 400;
-constexpr int kResultTop = 960;
-constexpr int kBoxWidth = 2600;
-constexpr int kListLeft = 2840;
-constexpr int kListWidth = 5200;
-constexpr int kConverterHeight = 1560;
-
 constexpr Window::Place places[] = {
     {"Frame6", "Frame11", Look::frame, kMargin, kFirstFrameTop, kInnerWidth, kConverterHeight, "conversion de longueurs"},
     {"Textdon_longueur", "Frame6", Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},

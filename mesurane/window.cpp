@@ -130,6 +130,10 @@ void Window::place_all(std::span<const Place> places)
         case Look::label:
             static_cast<forms::Label*>(control)->Caption = std::string(p.caption);
             break;
+        case Look::check:
+            control->BackColor = look::kInnerFrame;
+            static_cast<forms::CheckBox*>(control)->Caption = std::string(p.caption);
+            break;
         case Look::picture:
             static_cast<forms::Image*>(control)->Picture = std::string(p.caption);
             break;

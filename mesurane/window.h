@@ -39,6 +39,13 @@ constexpr int kMargin = 120;
 constexpr int kFirstFrameTop = 480;
 constexpr int kInnerWidth = 10110;
 constexpr int kRowHeight = 420;
+// A converter on two rows: the given value and its unit, then the result and its unit.
+constexpr int kGivenTop = 400;
+constexpr int kResultTop = 960;
+constexpr int kConverterHeight = 1560;
+constexpr int kBoxWidth = 2600;
+constexpr int kListLeft = 2840;
+constexpr int kListWidth = 5200;
 } // namespace layout
 
 // The key filters of the input boxes: separator mapping (S), and
@@ -198,6 +205,7 @@ public:
         list,           // 0xC0C0C0 drop-down list
         frame,          // inner frame, 0xE0E0E0
         label,
+        check,          // check box on an inner frame, 0xE0E0E0, unticked
         picture,        // an image showing the picture named by the caption
     };
     // One control of a tab: its container, look, box in twips and caption.

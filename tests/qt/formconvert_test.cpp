@@ -6,7 +6,9 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -121,6 +123,44 @@ TEST(Converter, EmptiedBoxShowsItsMessageAndZero)
     EXPECT_EQ(box->text(), "0");
     EXPECT_EQ(c.form->longueurs.Textdon_longueur.Text.get(), "0");
     EXPECT_EQ(c.w("Textresult_longueur")->text(), "0");
+}
+
+// The work calculator writes its work into the energy converter; entering
+// the energy box clears the calculator.
+TEST(Converter, WorkFeedsTheEnergyConverter)
+{
+    Converter c(",");
+    c.show_tab(4);
+    c.type_over("Text_force_trav", "10");
+    c.type_over("Text_angl_trav", "60");
+    c.type_over("Text_long_trav", "2.5");
+    EXPECT_EQ(c.w<QLabel>("Label_comp_trav")->text(), "5");
+    EXPECT_EQ(c.w<QLabel>("Label_dist_trav")->text(), "2,5");
+    EXPECT_EQ(c.w("Text_result_don")->text(), "12,5");
+    EXPECT_EQ(c.w("Text_result_trav")->text(), "12,5");
+    EXPECT_TRUE(c.window->grab().toImage().save(SCREENSHOT_DIR "/window-tab4-work.png"));
+    QTest::mouseClick(c.w("Text_result_don"), Qt::LeftButton);
+    EXPECT_EQ(c.w("Text_force_trav")->text(), "0");
+    EXPECT_EQ(c.w<QLabel>("Label_comp_trav")->text(), "0");
+    EXPECT_EQ(c.w("Text_result_don")->text(), "0");
+    EXPECT_TRUE(c.messages.prompts.empty());
+}
+
+// Typing a speed after a torque computes the power and shows the check box
+// that chooses the driving value.
+TEST(Converter, TorqueRelationFollowsTheBoxTypedIn)
+{
+    Converter c(".");
+    c.show_tab(7);
+    auto* pilote = c.w<QCheckBox>("Check_puiss_pilote");
+    c.type_over("Text_couple", "10");
+    EXPECT_FALSE(pilote->isVisible());
+    c.type_over("Text_vit_couple", "1000");
+    EXPECT_TRUE(pilote->isVisible());
+    EXPECT_FALSE(pilote->isChecked());
+    EXPECT_EQ(c.w("Text_puiss_couple")->text(), "1047.12");
+    EXPECT_TRUE(c.window->grab().toImage().save(SCREENSHOT_DIR "/window-tab7-torque.png"));
+    EXPECT_TRUE(c.messages.prompts.empty());
 }
 
 // Across kinds with no density the message comes back at every recomputation
