@@ -123,6 +123,12 @@ TEST(FrameRectangle, TheEightLinesOfA320x240Control)
                             }));
     EXPECT_EQ(f->lightColor, kLight);
     EXPECT_EQ(f->darkColor, kDark);
+
+    // Contrast 128 makes the light tone white, the back colour: its lines vanish.
+    f->shpContrast(128);
+    com::Rgba out = f->render();
+    EXPECT_EQ(out.pixels[10] >> 24, 0u);             // outer top, light
+    EXPECT_EQ(out.pixels[238 * 320 + 10] >> 24, 255u); // outer bottom, dark
 }
 
 TEST(FrameRectangle, ThicknessRepeatsEveryLineTowardsTheMiddle)
