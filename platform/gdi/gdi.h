@@ -14,8 +14,9 @@
 // - Hatch brushes are 8 x 8 patterns aligned on the surface's origin; styled pens (dash, dot,
 //   ...) are 1 pixel wide (a wider one draws solid). The gaps of both are painted white, as
 //   GDI's default opaque background mode and background colour do.
-// - Colours are COLORREF values, 0x00BBGGRR. The top byte is ignored: a colour whose high bit
-//   is set (a system-colour reference passed untranslated) paints as its low 24 bits.
+// - Colours are COLORREF values, 0x00BBGGRR, kept as given. The top byte is ignored when
+//   painting: a colour whose high bit is set (a system-colour reference passed untranslated)
+//   paints as its low 24 bits, as GDI does on a 32-bit surface.
 // - Everything is clipped to the surface; coordinates may be anywhere in the 32-bit range.
 //
 // Objects (pens, brushes) and device contexts are 32-bit handles in one process-wide table;
@@ -114,7 +115,10 @@ class Surface {
   HDC dc_ = 0;
 };
 
-// Objects. A failed creation (unknown style, BS_PATTERN without a bitmap) returns 0.
+// Objects. A failed creation returns 0: an unknown pen or brush style, and BS_PATTERN and
+// BS_INDEXED (this layer has no bitmaps or palettes). A pen's width is taken without its sign,
+// 0 meaning 1; a hatched brush whose hatch is not one of HS_HORIZONTAL..HS_DIAGCROSS paints
+// solid (HS_SOLID). Creation fails too when the table's 65535 handles are in use.
 HPEN CreatePen(int style, int width, COLORREF colour);
 HBRUSH CreateBrushIndirect(const LOGBRUSH& brush);
 // Selects a pen or brush into dc and returns the one it replaces; 0 on a bad handle.
@@ -122,7 +126,10 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 // Deletes a pen or brush; deleting an object that is selected fails (FALSE) as in GDI.
 BOOL DeleteObject(HGDIOBJ object);
 
-// Figures: outlined with the selected pen, filled with the selected brush.
+// Figures: outlined with the selected pen, filled with the selected brush. A box is taken
+// whatever the order of its corners; an empty one draws nothing. Ellipses and rounded
+// rectangles wider or higher than 2^18 pixels, and figures drawn with a pen wider than that,
+// fail (FALSE) and draw nothing: their outlines are stepped pixel by pixel.
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
 BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int width, int height);
 BOOL Ellipse(HDC dc, int left, int top, int right, int bottom);

@@ -244,12 +244,33 @@ Stamp BandStamp(Point step, Coord width) {
   return band;
 }
 
+// Discs at every point of the column x, rows top..bottom: each row takes the widest disc row
+// that reaches it (the disc's centre row is one of its widest).
+template <class SpanSink>
+void PressColumn(const Stamp& disc, Coord x, Coord top, Coord bottom, SpanSink& sink) {
+  const Coord first = disc.front().y, last = disc.back().y;
+  for (Coord y = top + first; y <= bottom + last; ++y) {
+    const Coord row = std::clamp<Coord>(0, y - bottom, y - top);
+    const StampSpan& s = disc[static_cast<std::size_t>(row - first)];
+    sink(y, x + s.x0, x + s.x1);
+  }
+}
+
+// The last point of the run from points[k] that goes on by `step`.
+std::size_t RunEnd(std::span<const Point> points, std::size_t k, Point step) {
+  std::size_t end = k;
+  while (end + 1 < points.size() && points[end + 1].x == points[end].x + step.x &&
+         points[end + 1].y == points[end].y + step.y)
+    ++end;
+  return end;
+}
+
 bool Adjacent(Point p, Point q) { return std::abs(p.x - q.x) <= 1 && std::abs(p.y - q.y) <= 1; }
 
 // A disc at every point and a band along every segment, as spans of rows top..bottom. The
 // band of a step to a neighbour along a row or column lies inside the discs; that of a
-// diagonal step is stamped; the others are scanned. Discs along a row of neighbouring points
-// are stamped as one run.
+// diagonal step is stamped; the others are scanned. Discs along a row or a column of
+// neighbouring points are stamped as one run.
 template <class SpanSink>
 void StrokeWide(std::span<const Point> points, bool closed, Coord width, Coord top, Coord bottom,
                 SpanSink&& sink) {
@@ -270,12 +291,17 @@ void StrokeWide(std::span<const Point> points, bool closed, Coord width, Coord t
     Press(stamp, p, 0, sink);
   }
   for (std::size_t k = 0; k < n;) {
-    std::size_t end = k;
-    while (end + 1 < n && points[end + 1].y == points[k].y &&
-           points[end + 1].x == points[end].x + 1)
-      ++end;
-    Press(disc, points[k], points[end].x - points[k].x, sink);
-    k = end + 1;
+    const std::size_t across = RunEnd(points, k, {1, 0}), down = RunEnd(points, k, {0, 1});
+    const std::size_t up = RunEnd(points, k, {0, -1});
+    if (across > k || (down == k && up == k)) {
+      Press(disc, points[k], points[across].x - points[k].x, sink);
+      k = across + 1;
+    } else {
+      const std::size_t end = std::max(down, up);
+      PressColumn(disc, points[k].x, std::min(points[k].y, points[end].y),
+                  std::max(points[k].y, points[end].y), sink);
+      k = end + 1;
+    }
   }
 }
 

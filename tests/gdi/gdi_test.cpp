@@ -156,6 +156,8 @@ struct Hostile {
   bool drawn;
 };
 
+void PrintTo(const Hostile& hostile, std::ostream* out) { *out << hostile.what; }
+
 class GdiHostile : public testing::TestWithParam<Hostile> {};
 
 TEST_P(GdiHostile, ClipsOrFailsCleanly) {

@@ -22,6 +22,8 @@ struct Golden {
   int knownDifferences;  // wide pens on slanted segments, narrow rounded corners
 };
 
+void PrintTo(const Golden& golden, std::ostream* out) { *out << golden.name; }
+
 class GoldenPicture : public testing::TestWithParam<Golden> {};
 
 TEST_P(GoldenPicture, MatchesTheRealGdi) {
