@@ -1,8 +1,6 @@
 // Shapes 1 to 8: the rounded rectangles and the ellipse (hollow, in twips) and
 // the triangles and the star (filled with the back colour, in pixels). Only
 // their outline stays visible once the mask is applied.
-#include <cmath>
-
 #include "orvek3dframe/cOrvek3Dframe.h"
 #include "orvek3dframe/primitives.h"
 #include "runtime/runtime.h"
