@@ -39,13 +39,6 @@ constexpr Window::Place places[] = {
     {"Combo_result_cub", "Frame20", Look::list, kListLeft, kResultTop, kListWidth, kRowHeight},
 };
 
-// The coefficient of a unit list: metres per unit raised to the list's power
-// (1 lengths, 2 surfaces, 3 volumes), computed at 64-bit and stored at 32-bit.
-auto metres_to_the(int power)
-{
-    return [power](const LengthUnit& unit) { return rt::pow(rt::Double(unit.metres), power); };
-}
-
 } // namespace
 
 Longueurs::Longueurs(Window& form) : form(form)

@@ -52,7 +52,7 @@ constexpr Window::Place places[] = {
     {"Text_couple", "Frame12", Look::input, 300, 400, 1950, kRowHeight},
     {"Text_vit_couple", "Frame12", Look::input, 2600, 400, 2800, kRowHeight},
     {"Text_puiss_couple", "Frame12", Look::input, 6180, 400, 2220, kRowHeight},
-    {"Check_puiss_pilote", "Frame12", Look::check, 6180, 900, 2220, 360, "Valeur Pilotante"},
+    {"Check_puiss_pilote", "Frame12", Look::button, 6180, 900, 2220, 360, "Valeur Pilotante"},
 };
 
 } // namespace

@@ -71,31 +71,24 @@ constexpr Window::Place places[] = {
 // The sketch in twelve strokes, in twips inside Frame67: the displacement
 // along the bottom, the force inclined from its origin, its component along
 // the displacement with the projection that joins them, and the angle's arc.
-struct Stroke {
-    std::string_view name;
-    int x1, y1, x2, y2;
-    forms::Colour colour;
-    int width;
-};
-
 constexpr forms::Colour kNoir = 0x000000;
 constexpr forms::Colour kBleu = 0xC00000;
 constexpr forms::Colour kRouge = 0x0000C0;
 constexpr forms::Colour kGris = 0x808080;
 
-constexpr Stroke croquis_trav[] = {
-    {"Line_deplacement", 500, 2150, 4700, 2150, kNoir, 2},
-    {"Line_deplacement_pointe1", 4700, 2150, 4480, 2050, kNoir, 1},
-    {"Line_deplacement_pointe2", 4700, 2150, 4480, 2250, kNoir, 1},
-    {"Line_force", 500, 1900, 2900, 600, kBleu, 2},
-    {"Line_force_pointe1", 2900, 600, 2651, 615, kBleu, 1},
-    {"Line_force_pointe2", 2900, 600, 2751, 801, kBleu, 1},
-    {"Line_composante", 500, 1900, 2900, 1900, kRouge, 2},
-    {"Line_composante_pointe1", 2900, 1900, 2680, 1800, kRouge, 1},
-    {"Line_composante_pointe2", 2900, 1900, 2680, 2000, kRouge, 1},
-    {"Line_projection", 2900, 600, 2900, 1900, kGris, 1},
-    {"Line_angle1", 1300, 1900, 1276, 1704, kNoir, 1},
-    {"Line_angle2", 1276, 1704, 1204, 1520, kNoir, 1},
+constexpr Window::Stroke croquis_trav[] = {
+    {"Line_deplacement", "Frame67", 500, 2150, 4700, 2150, kNoir, 2},
+    {"Line_deplacement_pointe1", "Frame67", 4700, 2150, 4480, 2050, kNoir, 1},
+    {"Line_deplacement_pointe2", "Frame67", 4700, 2150, 4480, 2250, kNoir, 1},
+    {"Line_force", "Frame67", 500, 1900, 2900, 600, kBleu, 2},
+    {"Line_force_pointe1", "Frame67", 2900, 600, 2651, 615, kBleu, 1},
+    {"Line_force_pointe2", "Frame67", 2900, 600, 2751, 801, kBleu, 1},
+    {"Line_composante", "Frame67", 500, 1900, 2900, 1900, kRouge, 2},
+    {"Line_composante_pointe1", "Frame67", 2900, 1900, 2680, 1800, kRouge, 1},
+    {"Line_composante_pointe2", "Frame67", 2900, 1900, 2680, 2000, kRouge, 1},
+    {"Line_projection", "Frame67", 2900, 600, 2900, 1900, kGris, 1},
+    {"Line_angle1", "Frame67", 1300, 1900, 1276, 1704, kNoir, 1},
+    {"Line_angle2", "Frame67", 1276, 1704, 1204, 1520, kNoir, 1},
 };
 
 } // namespace
@@ -106,17 +99,9 @@ Travail::Travail(Window& form) : form(form)
     for (forms::Label* label : {&Label15, &Label_force_trav, &Label16, &Label_angl_trav, &Label14, &Label_comp_trav,
                                 &Label13, &Label_dist_trav})
         label->Transparent = true;
-    for (const Stroke& s : croquis_trav) {
-        auto& line = *croquis.emplace_back(std::make_unique<forms::Line>(form, std::string(s.name)));
-        line.place(&Frame67, std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(1, std::abs(s.x2 - s.x1)),
-                   std::max(1, std::abs(s.y2 - s.y1)));
-        line.X1 = s.x1;
-        line.Y1 = s.y1;
-        line.X2 = s.x2;
-        line.Y2 = s.y2;
-        line.BorderColor = s.colour;
-        line.BorderWidth = s.width;
-    }
+    for (const Window::Stroke& s : croquis_trav)
+        croquis.push_back(std::make_unique<forms::Line>(form, std::string(s.line)));
+    form.draw_all(croquis_trav);
 
     for (forms::ComboBox* list : {&Combo_don_result, &Combo_result_trav})
         list->List = column(table_energies, &EnergyUnit::energie);

@@ -205,7 +205,8 @@ public:
         list,           // 0xC0C0C0 drop-down list
         frame,          // inner frame, 0xE0E0E0
         label,
-        check,          // check box on an inner frame, 0xE0E0E0, unticked
+        button,         // check box, option button or command button, with its caption;
+                        // a check box or option button in its frame's colour
         picture,        // an image showing the picture named by the caption
     };
     // One control of a tab: its container, look, box in twips and caption.
@@ -219,6 +220,18 @@ public:
     // Places each control in its container and gives it its design look; a
     // name the window does not have is a fault of the layout (std::logic_error).
     void place_all(std::span<const Place> places);
+
+    // One line of a figure: its container, its two ends in twips, its colour
+    // and its width in pixels.
+    struct Stroke {
+        std::string_view line;
+        std::string_view container;
+        int x1, y1, x2, y2;
+        forms::Colour colour = 0;
+        int width = 1;
+    };
+    // Draws each line between its ends; its box is the rectangle they span.
+    void draw_all(std::span<const Stroke> strokes);
 };
 
 template <class T>

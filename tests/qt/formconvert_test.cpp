@@ -163,6 +163,25 @@ TEST(Converter, TorqueRelationFollowsTheBoxTypedIn)
     EXPECT_TRUE(c.messages.prompts.empty());
 }
 
+// The triangle solver answers in its boxes, status label and check boxes as
+// the user drives it through the widgets.
+TEST(Converter, TriangleSolverThroughItsWidgets)
+{
+    Converter c(",");
+    c.show_tab(10);
+    c.type_over("Text_angl_trigo", "30");
+    c.type_over("Text_hyp", "2");
+    EXPECT_EQ(c.w("Text_adj")->text(), "1,7321");
+    EXPECT_TRUE(c.w("Text_adj")->isReadOnly());
+    EXPECT_EQ(c.w<QLabel>("Labelmess")->text(), "Parametres Ok");
+    QTest::mouseClick(c.w<QCheckBox>("Check_opp"), Qt::LeftButton);
+    EXPECT_EQ(c.messages.prompts, std::vector<std::string>{"2 valeurs pilotantes maximum"});
+    for (const char* check : {"Check_ang", "Check_hyp", "Check_opp", "Check_adj"})
+        EXPECT_FALSE(c.w<QCheckBox>(check)->isChecked()) << check;
+    EXPECT_EQ(c.w("Text_angl_trigo")->text(), "0");
+    EXPECT_EQ(c.w<QLabel>("Labelmess")->text(), "Parametres manquants");
+}
+
 // Across kinds with no density the message comes back at every recomputation
 // and sends the focus to the density box: the user answers it, types a
 // density where the focus is, and the flow converts.
