@@ -206,10 +206,10 @@ void UserControl::Cls()
 
 namespace {
 
-// The surface's pixels as a picture's (0x00RRGGBB).
-Picture picture_of(const gdi::Surface& surface)
+// Copies the surface's pixels into picture as 0x00RRGGBB (keeping the
+// picture's storage when it is large enough).
+void copy_pixels(const gdi::Surface& surface, Picture& picture)
 {
-    Picture picture;
     picture.width = surface.width();
     picture.height = surface.height();
     std::size_t n = static_cast<std::size_t>(picture.width) * picture.height, i = 0;
@@ -225,14 +225,26 @@ Picture picture_of(const gdi::Surface& surface)
     }
     for (; i < n; ++i)
         to[i] = from[i] & 0xFFFFFFu;
+}
+
+Picture picture_of(const gdi::Surface& surface)
+{
+    Picture picture;
+    copy_pixels(surface, picture);
     return picture;
 }
 
 } // namespace
 
+// Two pictures take turns: the one handed out the time before last is filled
+// again once nobody holds it, which spares an allocation per snapshot.
 PicturePtr UserControl::Image() const
 {
-    return std::make_shared<Picture>(picture_of(surface_));
+    std::swap(snapshot_, older_snapshot_);
+    if (!snapshot_ || snapshot_.use_count() > 1)
+        snapshot_ = std::make_shared<Picture>();
+    copy_pixels(surface_, *snapshot_);
+    return snapshot_;
 }
 
 // A new size keeps what the surface holds where old and new overlap. A size

@@ -225,6 +225,7 @@ private:
     std::int32_t hwnd_;
     bool capture_ = false;
     gdi::Surface surface_;
+    mutable std::shared_ptr<Picture> snapshot_, older_snapshot_; // Image()'s last two pictures
     std::vector<std::unique_ptr<uc::Image>> images_;
     std::vector<std::unique_ptr<uc::Label>> labels_;
 };

@@ -168,3 +168,23 @@ TEST(UserControl, ASurfaceTooLargeFailsAndKeepsTheSize)
     }
     EXPECT_TRUE(p.log.empty());
 }
+
+// Each snapshot keeps what the surface held when it was taken, however many
+// are taken and released after it.
+TEST(UserControl, SnapshotsKeepWhatTheSurfaceHeld)
+{
+    Probe p;
+    p.set_extent(60, 30); // 4 x 2 pixels
+    std::vector<uc::PicturePtr> held;
+    for (std::uint32_t k = 0; k < 6; ++k) {
+        p.surface().bits()[0] = gdi::PixelOf(k);
+        uc::PicturePtr snapshot = p.Image();
+        if (k % 2 == 0)
+            held.push_back(snapshot); // the odd ones are released at once
+    }
+    ASSERT_EQ(held.size(), 3u);
+    for (std::uint32_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(held[k]->pixels[0], gdi::PixelOf(2 * k) & 0xFFFFFF);
+        EXPECT_EQ(held[k]->width, 4);
+    }
+}
