@@ -189,13 +189,20 @@ std::vector<raster::OutlineRow> RoundRectRows(const Box& box, Coord ew, Coord eh
     rows.front() = rows.back() = {w / 2, w - 1};
     return rows;
   }
-  auto place = [&](Coord y, Coord cornerRow) {
+  // A narrow corner's tip row, which its curve does not reach, is filled as far as the
+  // inside of the next row's outline and not outlined.
+  auto place = [&](Coord y, Coord cornerRow, Coord inwards) {
     auto row = corner[static_cast<std::size_t>(cornerRow)];
+    if (row.outer < row.inner) {
+      const Coord next = corner[static_cast<std::size_t>(cornerRow + inwards)].outer + w - ew;
+      rows[static_cast<std::size_t>(y)] = {next, next - 1};
+      return;
+    }
     const bool joined = ew - 1 - row.inner + 1 >= row.inner;
     rows[static_cast<std::size_t>(y)] = {joined ? w / 2 : row.inner + w - ew, row.outer + w - ew};
   };
-  for (Coord y = 0; y <= (eh - 1) / 2; ++y) place(y, y);
-  for (Coord y = eh / 2; y < eh; ++y) place(h - eh + y, y);
+  for (Coord y = 0; y <= (eh - 1) / 2; ++y) place(y, y, 1);
+  for (Coord y = eh / 2; y < eh; ++y) place(h - eh + y, y, -1);
   return rows;
 }
 

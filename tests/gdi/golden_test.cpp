@@ -19,7 +19,7 @@ std::string ReadFile(const std::string& path) {
 
 struct Golden {
   const char* name;
-  int knownDifferences;  // narrow rounded corners
+  int knownDifferences;
 };
 
 void PrintTo(const Golden& golden, std::ostream* out) { *out << golden.name; }
@@ -48,7 +48,7 @@ const Golden kGoldens[] = {
     {"rect_clipped", 0},          {"ellipse_w1", 0},            {"ellipse_w2", 0},
     {"ellipse_w3", 0},            {"ellipse_w10", 0},           {"ellipse_small", 0},
     {"ellipse_flat", 0},          {"roundrect_w1", 0},          {"roundrect_w2", 0},
-    {"roundrect_w3", 0},          {"roundrect_w10", 0},         {"roundrect_corners", 8},
+    {"roundrect_w3", 0},          {"roundrect_w10", 0},         {"roundrect_corners", 0},
     {"polygon_w1", 0},            {"polygon_w2", 0},            {"polygon_w3", 0},
     {"polygon_w10", 0},           {"polygon_wide_joins", 0},    {"polygon_star", 0},
     {"polygon_alternate", 0},     {"line_octants", 0},          {"line_ties", 0},
