@@ -69,6 +69,19 @@ std::int16_t key_code_of(int key)
     return code == codes.end() ? 0 : code->second;
 }
 
+// The character a key types, 0 for none: Ctrl with a letter types its control
+// character (Ctrl+U 21), as on Windows; Alt types nothing.
+std::int16_t character_of(const QKeyEvent* event)
+{
+    Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers & Qt::AltModifier)
+        return 0;
+    if ((modifiers & Qt::ControlModifier) && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
+        return static_cast<std::int16_t>(event->key() - Qt::Key_A + 1);
+    QString text = event->text();
+    return text.size() == 1 && text[0].unicode() < 128 ? static_cast<std::int16_t>(text[0].unicode()) : 0;
+}
+
 QImage image_of(const com::Rgba& rgba)
 {
     QImage image(rgba.width, rgba.height, QImage::Format_RGBA8888);
@@ -290,9 +303,8 @@ void FormArea::keyPressEvent(QKeyEvent* event)
         return;
     if (code)
         run([&] { focused_->control->key_down(code, shift); });
-    QString text = event->text();
-    if (text.size() == 1 && text[0].unicode() < 128 && !(event->modifiers() & Qt::AltModifier))
-        run([&] { focused_->control->key_press(static_cast<std::int16_t>(text[0].unicode())); });
+    if (std::int16_t character = character_of(event))
+        run([&] { focused_->control->key_press(character); });
 }
 
 void FormArea::keyReleaseEvent(QKeyEvent* event)
