@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "host/gui/window.h"
+#include "tests/host/window_log.h"
 
 namespace {
 
@@ -104,13 +105,7 @@ private slots:
 
     void resized_it_lays_out_its_pieces_and_caption()
     {
-        auto boxes = window_->findChildren<QSpinBox*>();
-        QCOMPARE(boxes.size(), 2);
-        boxes[0]->setValue(3000);
-        boxes[1]->setValue(600);
-        for (auto* button : window_->findChildren<QPushButton*>())
-            if (button->text() == "Size")
-                button->click();
+        resize_to(3000, 600);
         QCOMPARE(placed_->image.size(), QSize(200, 40));
         shot("resized");
         QImage form = window_->form()->grab().toImage();
@@ -127,16 +122,23 @@ private slots:
                 dark += qGray(form.pixel(at + QPoint(x, y))) < 64;
         QVERIFY(dark > 20);
         // Below the least size: 225 twips each way.
-        boxes[0]->setValue(100);
-        boxes[1]->setValue(100);
-        for (auto* button : window_->findChildren<QPushButton*>())
-            if (button->text() == "Size")
-                button->click();
+        resize_to(100, 100);
         QCOMPARE(placed_->image.size(), QSize(15, 15));
-        QCOMPARE(boxes[0]->value(), 225);
+        QCOMPARE(window_->findChildren<QSpinBox*>()[0]->value(), 225);
     }
 
 private:
+    // Types a size into the window's two boxes and presses its Size button.
+    void resize_to(int width, int height)
+    {
+        auto boxes = window_->findChildren<QSpinBox*>();
+        QCOMPARE(boxes.size(), 2);
+        boxes[0]->setValue(width);
+        boxes[1]->setValue(height);
+        for (auto* button : window_->findChildren<QPushButton*>())
+            if (button->text() == "Size")
+                button->click();
+    }
     QPoint middle() const { return placed_->position + QPoint(43, 12); }
     void move(QPoint to, Qt::MouseButtons buttons = Qt::NoButton)
     {
@@ -156,11 +158,7 @@ private:
         if (!folder.isEmpty())
             window_->grab().save(folder + "/" + QTest::currentTestFunction() + "_" + name + ".png");
     }
-    QStringList lines() const
-    {
-        QString text = window_->log()->toPlainText();
-        return text.isEmpty() ? QStringList() : text.split('\n');
-    }
+    QStringList lines() const { return log_lines(*window_); }
 
     std::unique_ptr<host::Window> window_;
     host::Placed* placed_ = nullptr;
