@@ -60,6 +60,9 @@ QFont font(const forms::Font& f)
     if (f.size > 0)
         result.setPointSizeF(f.size);
     result.setBold(f.bold);
+    // A black face ("Arial Black") is its family at its heaviest weight.
+    if (name.endsWith(" Black", Qt::CaseInsensitive))
+        result.setWeight(QFont::Black);
     result.setItalic(f.italic);
     result.setUnderline(f.underline);
     return result;
@@ -127,9 +130,11 @@ void set_colours(QWidget* w, QPalette::ColorRole back, QPalette::ColorRole text,
 {
     QPalette p = w->palette();
     p.setColor(back, colour(c.BackColor));
-    // Text keeps the palette's grey when the control is disabled.
     p.setColor(QPalette::Active, text, colour(c.ForeColor));
     p.setColor(QPalette::Inactive, text, colour(c.ForeColor));
+    // A disabled control's text is the scheme's grey text, which stays
+    // readable on the design colours.
+    p.setColor(QPalette::Disabled, text, colour(screen::kGrayText));
     w->setPalette(p);
 }
 
@@ -285,7 +290,9 @@ private:
 template <class Button>
 class BoxButton : public Button {
 public:
-    using Button::Button;
+
+    // Its box is filled with its back colour, like a frame's.
+    explicit BoxButton(QWidget* parent) : Button(parent) { this->setBackgroundRole(QPalette::Window); }
 
 protected:
     bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
@@ -761,10 +768,13 @@ void FormView::sync(forms::Control& c)
         static_cast<QRadioButton*>(w)->setChecked(option.Value);
         break;
     }
-    case forms::Kind::CommandButton:
+    case forms::Kind::CommandButton: {
+        auto& button = static_cast<forms::CommandButton&>(c);
         set_colours(w, QPalette::Button, QPalette::ButtonText, c);
-        static_cast<QPushButton*>(w)->setText(qt(static_cast<forms::CommandButton&>(c).Caption));
+        static_cast<QPushButton*>(w)->setText(qt(button.Caption));
+        static_cast<QPushButton*>(w)->setIcon(QIcon(picture_path(button.Picture)));
         break;
+    }
     case forms::Kind::Label: {
         auto& label = static_cast<forms::Label&>(c);
         auto* l = static_cast<QLabel*>(w);

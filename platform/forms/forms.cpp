@@ -334,7 +334,9 @@ Image::Image(Form& form, std::string name)
 Line::Line(Form& form, std::string name) : Control(form, std::move(name), Kind::Line) {}
 
 CommandButton::CommandButton(Form& form, std::string name)
-    : Control(form, std::move(name), Kind::CommandButton), Caption("", store_and_notify<std::string>())
+    : Control(form, std::move(name), Kind::CommandButton),
+      Caption("", store_and_notify<std::string>()),
+      Picture("", store_and_notify<std::string>())
 {
 }
 

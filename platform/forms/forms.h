@@ -266,6 +266,7 @@ public:
     CommandButton(Form& form, std::string name);
 
     Property<std::string> Caption;
+    Property<std::string> Picture; // resource path of a picture shown with the caption, empty for none
     std::function<void()> Click;
 
     void click(); // the user: focus first, then Click
