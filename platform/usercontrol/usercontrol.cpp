@@ -166,6 +166,13 @@ void UserControl::set_extent(float width, float height, bool sited)
     UserControl_Resize();
 }
 
+void UserControl::Enabled(bool enabled)
+{
+    enabled_ = enabled;
+    if (!enabled)
+        capture_ = false;
+}
+
 com::Font UserControl::AmbientFont() const
 {
     com::Font font;

@@ -157,7 +157,7 @@ public:
     void set_extent(float width, float height, bool sited = false);
 
     bool Enabled() const { return enabled_; }
-    void Enabled(bool enabled) { enabled_ = enabled; }
+    void Enabled(bool enabled); // a disabled control loses the mouse capture, as a disabled window does
 
     const std::string& AccessKeys() const { return access_keys_; }
     void AccessKeys(std::string keys) { access_keys_ = std::move(keys); }

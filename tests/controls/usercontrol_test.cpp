@@ -132,6 +132,17 @@ TEST(UserControl, MovesOverAChildReachItInItsOwnCoordinates)
     EXPECT_EQ(p.log, (std::vector<std::string>{"Piece 1 10 20", "Move 10 10", "Move -15 2000"}));
 }
 
+// A disabled control receives no input, so it cannot hold the mouse either.
+TEST(UserControl, DisablingReleasesTheCapture)
+{
+    Probe p;
+    p.SetCapture();
+    p.Enabled(true);
+    EXPECT_TRUE(p.has_capture());
+    p.Enabled(false);
+    EXPECT_FALSE(p.has_capture());
+}
+
 TEST(UserControl, EventsPassArgumentsByReferenceAndNoticesReachTheSite)
 {
     Probe p;
