@@ -165,6 +165,13 @@ void FormArea::refresh()
             emit logged(placed->name + ": " + QString::fromStdString(error.what()));
         }
     }
+    // While a control holds the capture, the form takes the mouse's moves
+    // wherever the pointer goes, off the form too.
+    bool held = captor() != nullptr;
+    if (held && mouseGrabber() != this)
+        grabMouse();
+    else if (!held && mouseGrabber() == this)
+        releaseMouse();
     update();
 }
 
@@ -192,12 +199,9 @@ Placed* FormArea::hit(QPoint point) const
     return nullptr;
 }
 
-// A pressed control keeps the mouse until the release; else a control that
-// holds the capture gets every move; else the one under the pointer.
-Placed* FormArea::mouse_target(QPoint point) const
+// The control that holds the mouse capture, if any.
+Placed* FormArea::captor() const
 {
-    if (pressed_)
-        return pressed_;
     for (const auto& placed : placed_) {
         try {
             if (placed->control->has_capture())
@@ -205,6 +209,17 @@ Placed* FormArea::mouse_target(QPoint point) const
         } catch (const std::exception&) {
         }
     }
+    return nullptr;
+}
+
+// A pressed control keeps the mouse until the release; else a control that
+// holds the capture gets every move; else the one under the pointer.
+Placed* FormArea::mouse_target(QPoint point) const
+{
+    if (pressed_)
+        return pressed_;
+    if (Placed* placed = captor())
+        return placed;
     return hit(point);
 }
 

@@ -40,9 +40,12 @@ private slots:
         move(middle());
         QCOMPARE(shown(), kOver);
         shot("hover");
-        // The button holds the capture: the move off it comes to it.
+        // The button holds the capture: the form takes the mouse, and the move
+        // off the button comes to it.
+        QCOMPARE(QWidget::mouseGrabber(), window_->form());
         move(middle() + QPoint(60, 0));
         QCOMPARE(shown(), kNormal);
+        QCOMPARE(QWidget::mouseGrabber(), nullptr);
         move(middle() + QPoint(80, 0));
         QCOMPARE(lines(), QStringList({"GlintStyleButton1: MouseMove 0 0 615 97.5",
                                        "GlintStyleButton1: MouseMove 0 0 1545 180"}));
