@@ -51,6 +51,24 @@ private slots:
                                        "GlintStyleButton1: MouseMove 0 0 1545 180"}));
     }
 
+    void moving_from_one_button_onto_another()
+    {
+        QVERIFY(window_->place("Glintbutton.GlintStyleButton"));
+        host::Placed* second = window_->form()->placed().back().get();
+        window_->log()->clear();
+        move(middle());
+        // The first move over the second button goes to the first, which holds
+        // the capture and leaves; the next one enters the second.
+        QPoint over_second = second->position + QPoint(43, 12);
+        move(over_second);
+        QCOMPARE(shown(), kNormal);
+        move(over_second);
+        QCOMPARE(shown(second), kOver);
+        QCOMPARE(lines(), QStringList({"GlintStyleButton1: MouseMove 0 0 615 97.5",
+                                       "GlintStyleButton1: MouseMove 0 0 645 720",
+                                       "GlintStyleButton2: MouseMove 0 0 615 97.5"}));
+    }
+
     void a_click_presses_then_clicks_and_leaves_the_focus_shown()
     {
         move(middle());
@@ -149,11 +167,11 @@ private:
                           Qt::NoModifier);
         QApplication::sendEvent(window_->form(), &event);
     }
-    // The colour of the button's top edge as the window paints it.
-    QRgb shown() const
+    // The colour of a button's top edge as the window paints it.
+    QRgb shown(const host::Placed* placed = nullptr) const
     {
         QImage form = window_->form()->grab().toImage();
-        return form.pixel(placed_->position + QPoint(40, 2)) | 0xFF000000u;
+        return form.pixel((placed ? placed : placed_)->position + QPoint(40, 2)) | 0xFF000000u;
     }
     void shot(const QString& name) const
     {
