@@ -95,7 +95,9 @@ void Formconvert::Form_Load()
     puissance.Combo_don_puiss.ListIndex = 0;
     puissance.Combo_result_puiss.ListIndex = 0;
 
-    // (viscosity) Combo_don_visc 0, Combo_result_visc 0, Combo_ex_visc 1
+    viscosite.Combo_don_visc.ListIndex = 0;
+    viscosite.Combo_result_visc.ListIndex = 0;
+    viscosite.Combo_ex_visc.ListIndex = 1;
 
     temperature.Combo_result_temper.ListIndex = 0;
     temperature.Combo_don_temper.ListIndex = 0;
@@ -108,5 +110,7 @@ void Formconvert::Form_Load()
     // 15. The Earth's gravity, the option chosen at design.
     masses.Optionterre_Click();
 
-    // 16. (viscosity) Check_visc := 1, then Check_visc_Click again
+    // 16. The viscosity is the equation's sought value.
+    equation_visc.Check_visc.Value = 1;
+    equation_visc.Check_visc_Click();
 }

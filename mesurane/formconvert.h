@@ -4,6 +4,7 @@
 
 #include "mesurane/angles.h"
 #include "mesurane/debits.h"
+#include "mesurane/equation_visc.h"
 #include "mesurane/forces.h"
 #include "mesurane/longueurs.h"
 #include "mesurane/masses.h"
@@ -14,6 +15,7 @@
 #include "mesurane/temps.h"
 #include "mesurane/travail.h"
 #include "mesurane/trigo.h"
+#include "mesurane/viscosite.h"
 #include "mesurane/window.h"
 
 class Formconvert : public Window {
@@ -36,6 +38,9 @@ public:
     Puissance puissance{*this}; // tab 7
 
     Pressions pressions{*this}; // tab 8
+
+    Viscosite viscosite{*this}; // tab 9
+    EquationVisc equation_visc{*this, viscosite};
 
     Angles angles{*this}; // tab 10
     Trigo trigo{*this};   // tab 10

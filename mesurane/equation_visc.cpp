@@ -1,0 +1,214 @@
+// The viscous-friction equation (tab 9, lower half): F = μ × S × v ÷ d in
+// fixed SI units. One quantity is ticked as the sought value and computed
+// from the four others; each non-zero viscosity is copied into the viscosity
+// converter, in Pa s.
+#include "mesurane/equation_visc.h"
+
+#include "screen/screen.h"
+
+namespace {
+
+using namespace layout;
+using Look = Window::Look;
+using Range = Window::Range;
+
+constexpr forms::Colour kCheckBox = 0xC0C0C0;
+constexpr forms::Colour kGrey = 0x808080; // the caption of a quantity not sought
+
+// The equation as it is written: force = viscosity x surface x speed over
+// distance, each quantity in a frame with its check box above its box.
+constexpr int kForceWidth = 2400;
+constexpr int kQuantityWidth = 2080;
+constexpr int kQuantityHeight = 1140;
+constexpr int kSignWidth = 320;
+constexpr int kFractionLeft = 7760;
+constexpr int kFractionWidth = 2230;
+constexpr int kFractionLine = 1540;
+constexpr int kQuantityTop = kFractionLine - kQuantityHeight / 2;
+constexpr int kSignTop = kFractionLine - 300;
+constexpr std::string_view kRecherchee = "valeur recherchée";
+
+constexpr Window::Place places[] = {
+    {"Frame81", "Frame74", Look::frame, kMargin, 3920, kInnerWidth, 2880,
+     "Equation de la viscosité dynamique    (4 parametres sur 5 doivent etres entrés)"},
+    {"Frame87", "Frame81", Look::frame, kFractionLeft, kFractionLine + 100, kFractionWidth, kQuantityHeight,
+     "distance surface(m)"},
+    {"Check_dist_surf", "Frame87", Look::button, 100, 300, kFractionWidth - 200, 330, kRecherchee},
+    {"Text_dist_surf_visc", "Frame87", Look::input, 100, 680, kFractionWidth - 200, 400},
+    {"Frame86", "Frame81", Look::frame, kFractionLeft, kFractionLine - 100 - kQuantityHeight, kFractionWidth,
+     kQuantityHeight, "vitesse surface(m/s)"},
+    {"Check_vit_surf", "Frame86", Look::button, 100, 300, kFractionWidth - 200, 330, kRecherchee},
+    {"Text_vit_sur_visc", "Frame86", Look::input, 100, 680, kFractionWidth - 200, 400},
+    {"Frame85", "Frame81", Look::frame, 5320, kQuantityTop, kQuantityWidth, kQuantityHeight, "surface couche(m²)"},
+    {"Check_surf", "Frame85", Look::button, 100, 300, kQuantityWidth - 200, 330, kRecherchee},
+    {"Text_don_surf_visc", "Frame85", Look::input, 100, 680, kQuantityWidth - 200, 400},
+    {"Frame84", "Frame81", Look::frame, 2880, kQuantityTop, kQuantityWidth, kQuantityHeight, "viscosité dynamique"},
+    {"Check_visc", "Frame84", Look::button, 100, 300, kQuantityWidth - 200, 330, kRecherchee},
+    {"Text_don_visc_form", "Frame84", Look::input, 100, 680, kQuantityWidth - 200, 400},
+    {"Frame83", "Frame81", Look::frame, kMargin, kQuantityTop, kForceWidth, kQuantityHeight,
+     "force frottements ( newtons)"},
+    {"Check_frot", "Frame83", Look::button, 100, 300, kForceWidth - 200, 330, kRecherchee},
+    {"Text_don_force_visc", "Frame83", Look::input, 100, 680, kForceWidth - 200, 400},
+    {"Label19", "Frame81", Look::label, 7420, kSignTop, kSignWidth, 600, "x"},
+    {"Label18", "Frame81", Look::label, 4980, kSignTop, kSignWidth, 600, "x"},
+    {"Label17", "Frame81", Look::label, 2540, kSignTop, kSignWidth, 600, "="},
+};
+
+} // namespace
+
+EquationVisc::EquationVisc(Window& form, Viscosite& viscosite) : form(form), viscosite(viscosite)
+{
+    form.place_all(places);
+    const Window::Stroke fraction_bar[] = {
+        {"Line24", "Frame81", kFractionLeft, kFractionLine, kFractionLeft + kFractionWidth, kFractionLine}};
+    form.draw_all(fraction_bar);
+    // The captions of the quantities are long for their frames: a smaller face.
+    for (const Grandeur& g : grandeurs) {
+        g.recherchee.container()->Font = forms::Font{.size = 8};
+        g.recherchee.Font = forms::Font{.size = 8};
+        g.recherchee.BackColor = kCheckBox;
+    }
+    Check_surf.ForeColor = 0x000000;
+    for (forms::Label* sign : {&Label19, &Label18, &Label17}) {
+        sign->Font = forms::Font{.name = "Arial Black", .size = 18};
+        sign->Transparent = true;
+    }
+
+    Check_frot.Click = [this] { Check_frot_Click(); };
+    Check_visc.Click = [this] { Check_visc_Click(); };
+    Check_surf.Click = [this] { Check_surf_Click(); };
+    Check_vit_surf.Click = [this] { Check_vit_surf_Click(); };
+    Check_dist_surf.Click = [this] { Check_dist_surf_Click(); };
+    Text_don_force_visc.Change = [this] { Text_don_force_visc_Change(); };
+    Text_don_visc_form.Change = [this] { Text_don_visc_form_Change(); };
+    Text_don_surf_visc.Change = [this] { Text_don_surf_visc_Change(); };
+    Text_vit_sur_visc.Change = [this] { Text_vit_sur_visc_Change(); };
+    Text_dist_surf_visc.Change = [this] { Text_dist_surf_visc_Change(); };
+
+    form.filter_keys(KeyFilter::I, {&Text_don_force_visc, &Text_don_visc_form, &Text_don_surf_visc,
+                                    &Text_vit_sur_visc, &Text_dist_surf_visc});
+}
+
+// ---- check boxes: which quantity is sought ----
+
+void EquationVisc::Check_frot_Click()
+{
+    valeur_recherchee(Check_frot, Text_don_force_visc);
+}
+
+void EquationVisc::Check_visc_Click()
+{
+    valeur_recherchee(Check_visc, Text_don_visc_form);
+}
+
+void EquationVisc::Check_surf_Click()
+{
+    valeur_recherchee(Check_surf, Text_don_surf_visc);
+}
+
+void EquationVisc::Check_vit_surf_Click()
+{
+    valeur_recherchee(Check_vit_surf, Text_vit_sur_visc);
+}
+
+void EquationVisc::Check_dist_surf_Click()
+{
+    valeur_recherchee(Check_dist_surf, Text_dist_surf_visc);
+}
+
+// Ticked: its box is locked and light blue, and the others are unticked
+// (their own Click frees their boxes). Unticked: its box is free again and
+// its caption grey. Nothing is recomputed.
+void EquationVisc::valeur_recherchee(forms::CheckBox& check, forms::TextBox& box)
+{
+    if (check.Value == 1) {
+        check.ForeColor = screen::kButtonText;
+        box.BackColor = look::kResult;
+        box.Locked = true;
+        for (const Grandeur& other : grandeurs) {
+            if (&other.recherchee == &check)
+                continue;
+            other.recherchee.Value = 0;
+            other.box.BackColor = look::kInput;
+        }
+    }
+    if (check.Value == 0) {
+        box.BackColor = look::kInput;
+        box.Locked = false;
+        check.ForeColor = kGrey;
+    }
+}
+
+// ---- input boxes ----
+
+void EquationVisc::entree(forms::TextBox& box, rt::Single& field, std::string_view message,
+                          std::function<void()> then)
+{
+    form.checked_entry({
+        .box = box,
+        .field = field,
+        .message = message,
+        .range = [&field] { return field == 0 ? Range::nothing : Range::compute; },
+        .compute = std::move(then),
+    });
+}
+
+void EquationVisc::Text_don_force_visc_Change()
+{
+    entree(Text_don_force_visc, force_visc, "Force de frottement non valide", [this] { calc_visc(); });
+}
+
+// A viscosity also goes into the converter, as the same text in Pa s.
+void EquationVisc::Text_don_visc_form_Change()
+{
+    entree(Text_don_visc_form, visc_form, "Viscosité non valide", [this] {
+        viscosite.Combo_don_visc.ListIndex = 0;
+        viscosite.Text_don_visc.Text = Text_don_visc_form.Text.get();
+        calc_visc();
+    });
+}
+
+void EquationVisc::Text_don_surf_visc_Change()
+{
+    entree(Text_don_surf_visc, surf_visc, "surface non valide", [this] { calc_visc(); });
+}
+
+void EquationVisc::Text_vit_sur_visc_Change()
+{
+    entree(Text_vit_sur_visc, vit_surf_visc, "surface de couche non valide", [this] { calc_visc(); });
+}
+
+void EquationVisc::Text_dist_surf_visc_Change()
+{
+    entree(Text_dist_surf_visc, dist_surf_visc, "distance de couche non valide", [this] { calc_visc(); });
+}
+
+// ---- the equation ----
+
+// Idle while a number is being typed: the write-back would cut off its
+// separator or its trailing zeros. Then skip mode: a zero is allowed only in
+// the sought quantity; the first ticked quantity is solved for, and all five
+// boxes show their values again (each write that changes a box runs its
+// Change, which may come back here).
+void EquationVisc::calc_visc()
+{
+    if (form.saisie_incomplete != 0)
+        return;
+    for (const Grandeur& g : grandeurs)
+        if (g.valeur == 0 && g.recherchee.Value == 0)
+            return;
+    rt::resume_next([&] {
+        if (Check_frot.Value == 1)
+            force_visc = visc_form * surf_visc * (vit_surf_visc / dist_surf_visc);
+        else if (Check_visc.Value == 1)
+            visc_form = force_visc / ((vit_surf_visc / dist_surf_visc) * surf_visc);
+        else if (Check_surf.Value == 1)
+            surf_visc = force_visc / ((vit_surf_visc / dist_surf_visc) * visc_form);
+        else if (Check_vit_surf.Value == 1)
+            vit_surf_visc = (force_visc / (visc_form * surf_visc)) * dist_surf_visc;
+        else if (Check_dist_surf.Value == 1)
+            dist_surf_visc = vit_surf_visc / (force_visc / (visc_form * surf_visc));
+    });
+    for (const Grandeur& g : grandeurs)
+        rt::resume_next([&] { g.box.Text = rt::str(g.valeur); });
+}
