@@ -8,6 +8,8 @@ namespace {
 
 using com::TypeMember;
 using com::TypeParam;
+using uc::event;
+using uc::property;
 using Kind = TypeMember::Kind;
 using Type = com::Variant::Type;
 
@@ -15,16 +17,6 @@ constexpr com::Guid kLibId{0x5B1E2C40, 0x7A3D, 0x4E21, {0x9C, 0x6F, 0x0D, 0x8A, 
 constexpr com::Guid kClsId{0x5B1E2C41, 0x7A3D, 0x4E21, {0x9C, 0x6F, 0x0D, 0x8A, 0x1B, 0x2C, 0x3D, 0x01}};
 constexpr com::Guid kDefaultIid{0x5B1E2C42, 0x7A3D, 0x4E21, {0x9C, 0x6F, 0x0D, 0x8A, 0x1B, 0x2C, 0x3D, 0x01}};
 constexpr com::Guid kEventIid{0x5B1E2C43, 0x7A3D, 0x4E21, {0x9C, 0x6F, 0x0D, 0x8A, 0x1B, 0x2C, 0x3D, 0x01}};
-
-TypeMember property(const char* name, Kind kind, std::int32_t dispid, Type type, const char* type_name = "")
-{
-    return {name, kind, dispid, type, type_name, {}, ""};
-}
-
-TypeMember event(const char* name, std::int32_t dispid, std::vector<TypeParam> params)
-{
-    return {name, Kind::Event, dispid, Type::Empty, "", std::move(params), ""};
-}
 
 const std::vector<TypeParam> kMouse{{"Button", Type::Integer, true},
                                     {"Shift", Type::Integer, true},

@@ -5,18 +5,16 @@
 // "N" set), left and right edges 2 x 15, centre 77 x 15 (69 x 15). Every edge
 // has a one-pixel outer line on its outer side; a corner joins its two edges
 // round, its outermost pixel white.
-#include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "usercontrol/resource_source.h"
+
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
+using uc::Rgb;
+using Bitmap = uc::BitmapSource;
 
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kOutline{0, 60, 116};
@@ -74,12 +72,6 @@ Look look(const std::string& state, bool n)
     return Look{kWhite, kWhite, kWhite, kWhite, 0, {200, 200, 200}, {200, 200, 200}, {245, 245, 245},
                 {210, 210, 210}, 0, false, {}, {}};
 }
-
-struct Bitmap {
-    std::string name;
-    int width, height;
-    std::function<Rgb(int x, int y)> pixel;
-};
 
 Rgb gradient(Rgb top, Rgb bottom, int y, int height, int start = 0)
 {
@@ -149,37 +141,6 @@ Bitmap toolbox()
             }};
 }
 
-std::vector<unsigned char> bmp(const Bitmap& b)
-{
-    int stride = (b.width * 3 + 3) / 4 * 4;
-    std::uint32_t size = 54 + stride * b.height;
-    std::vector<unsigned char> out(size, 0);
-    auto put32 = [&](int at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            out[at + i] = static_cast<unsigned char>(v >> (8 * i));
-    };
-    out[0] = 'B';
-    out[1] = 'M';
-    put32(2, size);
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, b.width);
-    put32(22, b.height);
-    out[26] = 1;
-    out[28] = 24;
-    put32(38, 3780); // 96 dots per inch
-    put32(42, 3780);
-    for (int y = 0; y < b.height; ++y)
-        for (int x = 0; x < b.width; ++x) {
-            Rgb c = b.pixel(x, y);
-            unsigned char* p = &out[54 + (b.height - 1 - y) * stride + x * 3];
-            p[0] = static_cast<unsigned char>(c.b);
-            p[1] = static_cast<unsigned char>(c.g);
-            p[2] = static_cast<unsigned char>(c.r);
-        }
-    return out;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -197,19 +158,5 @@ int main(int argc, char** argv)
         all.push_back(std::move(b));
     all.push_back(toolbox());
 
-    std::ofstream out(argv[1]);
-    out << "// Made by skingen: the button's bitmaps.\n#include \"glintbutton/skins.h\"\n\nnamespace glint {\n\nnamespace {\n\n";
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        out << "const unsigned char bitmap" << i << "[] = {";
-        std::vector<unsigned char> bytes = bmp(all[i]);
-        for (std::size_t k = 0; k < bytes.size(); ++k)
-            out << (k % 24 ? "" : "\n    ") << int(bytes[k]) << ",";
-        out << "\n};\n";
-    }
-    out << "\nconst uc::Resource resources[] = {\n";
-    for (std::size_t i = 0; i < all.size(); ++i)
-        out << "    {\"" << all[i].name << "\", bitmap" << i << ", sizeof bitmap" << i << "},\n";
-    out << "};\n\n} // namespace\n\nstd::span<const uc::Resource> skin_resources()\n{\n    return resources;\n}\n\n"
-           "} // namespace glint\n";
-    return out ? 0 : 1;
+    return uc::write_resource_source(argv[1], "glintbutton/skins.h", "glint", "skin_resources", all) ? 0 : 1;
 }

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace view {
 
@@ -135,7 +136,18 @@ void set_colours(QWidget* w, QPalette::ColorRole back, QPalette::ColorRole text,
     // A disabled control's text is the scheme's grey text, which stays
     // readable on the design colours.
     p.setColor(QPalette::Disabled, text, colour(screen::kGrayText));
-    w->setPalette(p);
+    if (p != w->palette())
+        w->setPalette(p);
+}
+
+// A picture is read from its file only when the control names another one.
+bool picture_changed(QWidget* w, const std::string& picture)
+{
+    const QString path = picture_path(picture);
+    if (w->property("picture").toString() == path)
+        return false;
+    w->setProperty("picture", path);
+    return true;
 }
 
 Qt::Alignment alignment(forms::Align align)
@@ -727,7 +739,8 @@ void FormView::sync(forms::Control& c)
     if (!w)
         return;
     QSignalBlocker block(w);
-    w->setFont(view::font(c.Font));
+    if (const QFont font = view::font(c.Font); font != w->font())
+        w->setFont(font);
     w->setEnabled(c.Enabled);
     place(c);
     switch (c.kind()) {
@@ -772,7 +785,8 @@ void FormView::sync(forms::Control& c)
         auto& button = static_cast<forms::CommandButton&>(c);
         set_colours(w, QPalette::Button, QPalette::ButtonText, c);
         static_cast<QPushButton*>(w)->setText(qt(button.Caption));
-        static_cast<QPushButton*>(w)->setIcon(QIcon(picture_path(button.Picture)));
+        if (picture_changed(w, button.Picture))
+            static_cast<QPushButton*>(w)->setIcon(QIcon(picture_path(button.Picture)));
         break;
     }
     case forms::Kind::Label: {
@@ -791,7 +805,8 @@ void FormView::sync(forms::Control& c)
         static_cast<QGroupBox*>(w)->setTitle(qt(static_cast<forms::Frame&>(c).Caption));
         break;
     case forms::Kind::Image:
-        static_cast<QLabel*>(w)->setPixmap(QPixmap(picture_path(static_cast<forms::Image&>(c).Picture))); // clipped by its box
+        if (auto& image = static_cast<forms::Image&>(c); picture_changed(w, image.Picture))
+            static_cast<QLabel*>(w)->setPixmap(QPixmap(picture_path(image.Picture))); // clipped by its box
         break;
     case forms::Kind::StatusBar:
         set_colours(w, QPalette::Window, QPalette::WindowText, c);
@@ -819,9 +834,14 @@ void FormView::sync(forms::Control& c)
         w->setFocus(Qt::OtherFocusReason);
 }
 
+// While the window is hidden (its start-up cascades), a control that changes
+// is brought up to date once, when the window shows.
 void FormView::control_changed(forms::Control& control)
 {
-    sync(control);
+    if (isVisible())
+        sync(control);
+    else
+        pending_.insert(&control);
 }
 
 void FormView::form_changed(forms::Form& form)
@@ -831,6 +851,8 @@ void FormView::form_changed(forms::Form& form)
 
 void FormView::showEvent(QShowEvent* e)
 {
+    for (forms::Control* c : std::exchange(pending_, {}))
+        sync(*c);
     QWidget::showEvent(e);
     // The window opens with the focus where the model has it, else on the tab control.
     if (QWidget* w = form_.focused() ? widget(*form_.focused()) : nullptr) {

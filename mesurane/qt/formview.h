@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <map>
+#include <set>
 
 class QStackedWidget;
 class QTimer;
@@ -90,6 +91,7 @@ private:
     std::map<const QObject*, forms::Control*> controls_;
     std::map<const forms::TabControl*, QStackedWidget*> pages_;
     std::map<const forms::Control*, QTimer*> timers_; // a QTimer per timer of the form
+    std::set<forms::Control*> pending_;                 // changed while the window was hidden
     bool tab_key_ = false; // the user pressed Tab: the next focus move is theirs
 };
 

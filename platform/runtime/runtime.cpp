@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <type_traits>
@@ -144,6 +145,34 @@ Double sqr(Double x)
         fail(kInvalidCall);
     return std::sqrt(x.value());
 }
+
+// ---- Whole numbers ---------------------------------------------------------------
+
+namespace {
+
+double whole(double v, double low, double high)
+{
+    if (std::isnan(v))
+        fail(kOverflow);
+    double r = std::nearbyint(v); // the default rounding mode: to nearest, ties to even
+    if (r < low || r > high)
+        fail(kOverflow);
+    return r;
+}
+
+std::int32_t checked_long(std::int64_t v)
+{
+    if (v < INT32_MIN || v > INT32_MAX)
+        fail(kOverflow);
+    return static_cast<std::int32_t>(v);
+}
+
+} // namespace
+
+std::int32_t clng(Double x) { return static_cast<std::int32_t>(whole(x.value(), INT32_MIN, INT32_MAX)); }
+std::int16_t cint(Double x) { return static_cast<std::int16_t>(whole(x.value(), INT16_MIN, INT16_MAX)); }
+std::int32_t add(std::int32_t a, std::int32_t b) { return checked_long(std::int64_t{a} + b); }
+std::int32_t sub(std::int32_t a, std::int32_t b) { return checked_long(std::int64_t{a} - b); }
 
 // ---- Rounding to n decimals ----------------------------------------------------
 

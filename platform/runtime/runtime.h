@@ -86,6 +86,15 @@ Double sqr(Double x); // fails below 0
 Double fix(Double x); // truncation toward 0
 Double abs(Double x);
 
+// Conversions to the 32-bit and 16-bit integers: the nearest whole number,
+// halves to even; NaN or a result beyond the range fails with kOverflow.
+std::int32_t clng(Double x);
+std::int16_t cint(Double x);
+
+// 32-bit signed integer arithmetic: a result beyond the range fails with kOverflow.
+std::int32_t add(std::int32_t a, std::int32_t b);
+std::int32_t sub(std::int32_t a, std::int32_t b);
+
 // Rounding to n decimals, halves to the even digit, keeping the width. The
 // rounding works on the value's decimal form, the shortest decimal text that
 // reads back as the same value at its width: round(2.5, 0) = 2,

@@ -114,17 +114,6 @@ struct AsNumber {
     double operator()(Colour v) const { return static_cast<std::int32_t>(v.value); }
 };
 
-// Nearest integer, halves to even, within [low, high].
-double whole(double v, double low, double high)
-{
-    if (std::isnan(v))
-        rt::fail(kOverflow);
-    double r = std::nearbyint(v); // the default rounding mode: to nearest, ties to even
-    if (r < low || r > high)
-        rt::fail(kOverflow);
-    return r;
-}
-
 std::string text_of(double v, int digits)
 {
     char buf[40];
@@ -148,14 +137,14 @@ struct AsText {
 
 std::int16_t Variant::to_integer() const
 {
-    return static_cast<std::int16_t>(whole(std::visit(AsNumber{}, v_), -32768, 32767));
+    return rt::cint(std::visit(AsNumber{}, v_));
 }
 
 std::int32_t Variant::to_long() const
 {
     if (auto c = get_if<Colour>())
         return static_cast<std::int32_t>(c->value);
-    return static_cast<std::int32_t>(whole(std::visit(AsNumber{}, v_), -2147483648.0, 2147483647.0));
+    return rt::clng(std::visit(AsNumber{}, v_));
 }
 
 bool Variant::to_bool() const

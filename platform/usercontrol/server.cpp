@@ -408,4 +408,15 @@ com::HRESULT can_unload_now()
     return g_objects == 0 && g_locks == 0 ? com::S_OK : com::S_FALSE;
 }
 
+com::TypeMember property(const char* name, com::TypeMember::Kind kind, std::int32_t dispid, com::Variant::Type type,
+                         const char* type_name)
+{
+    return {name, kind, dispid, type, type_name, {}, ""};
+}
+
+com::TypeMember event(const char* name, std::int32_t dispid, std::vector<com::TypeParam> params, const char* help)
+{
+    return {name, com::TypeMember::Kind::Event, dispid, com::Variant::Type::Empty, "", std::move(params), help};
+}
+
 } // namespace uc

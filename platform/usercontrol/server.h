@@ -32,6 +32,13 @@ com::HRESULT get_class_object(const Library& library, const com::Guid& clsid, co
                               void** out);
 com::HRESULT can_unload_now();
 
+// Members of a type library's interfaces: a property procedure (its type, and
+// the enumeration that types it, if any) and an event.
+com::TypeMember property(const char* name, com::TypeMember::Kind kind, std::int32_t dispid, com::Variant::Type type,
+                         const char* type_name = "");
+com::TypeMember event(const char* name, std::int32_t dispid, std::vector<com::TypeParam> params,
+                      const char* help = "");
+
 // The registry entries that registering the library writes (and unregistering
 // removes), for the library file at path.
 reg::Entries registry_entries(const Library& library, const std::string& path);

@@ -1,7 +1,9 @@
 #include "usercontrol/usercontrol.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 
 #include "runtime/runtime.h"
 #include "usercontrol/text.h"
@@ -123,6 +125,12 @@ std::int32_t next_handle()
     return last += 4;
 }
 
+// A colour as the drawing layer takes it (0x00BBGGRR), system colours resolved.
+gdi::COLORREF colorref(std::uint32_t colour)
+{
+    return gdi::ColourOf(screen::rgb(colour));
+}
+
 int pixels(float twips)
 {
     return static_cast<int>(std::lround(twips / screen::kTwipsPerPixel));
@@ -131,9 +139,10 @@ int pixels(float twips)
 } // namespace
 
 UserControl::UserControl(std::span<const Resource> resources, float width, float height)
-    : resources_(resources), width_(width), height_(height), hwnd_(next_handle()), hdc_(next_handle())
+    : resources_(resources), width_(width), height_(height), hwnd_(next_handle()),
+      surface_(0, 0, colorref(back_color_))
 {
-    resize_surface();
+    resize_surface(width_, height_);
 }
 
 com::Variant UserControl::get_property(std::int32_t)
@@ -160,9 +169,9 @@ void UserControl::set_extent(float width, float height, bool sited)
 {
     if (!sited && width == width_ && height == height_)
         return;
+    resize_surface(width, height);
     width_ = width;
     height_ = height;
-    resize_surface();
     UserControl_Resize();
 }
 
@@ -183,12 +192,12 @@ com::Font UserControl::AmbientFont() const
 
 float UserControl::ScaleWidth() const
 {
-    return ScaleMode == 3 ? static_cast<float>(surface_.width) : width_;
+    return ScaleMode == 3 ? static_cast<float>(surface_.width()) : width_;
 }
 
 float UserControl::ScaleHeight() const
 {
-    return ScaleMode == 3 ? static_cast<float>(surface_.height) : height_;
+    return ScaleMode == 3 ? static_cast<float>(surface_.height()) : height_;
 }
 
 void UserControl::BackColor(std::uint32_t colour)
@@ -199,24 +208,65 @@ void UserControl::BackColor(std::uint32_t colour)
 
 void UserControl::Cls()
 {
-    std::fill(surface_.pixels.begin(), surface_.pixels.end(), screen::rgb(back_color_));
+    surface_.fill(colorref(back_color_));
 }
 
+namespace {
+
+// Copies the surface's pixels into picture as 0x00RRGGBB (keeping the
+// picture's storage when it is large enough).
+void copy_pixels(const gdi::Surface& surface, Picture& picture)
+{
+    picture.width = surface.width();
+    picture.height = surface.height();
+    std::size_t n = static_cast<std::size_t>(picture.width) * picture.height, i = 0;
+    picture.pixels.resize(n);
+    const std::uint32_t* from = surface.bits();
+    std::uint32_t* to = picture.pixels.data();
+    using Eight = std::uint32_t __attribute__((vector_size(32))); // eight pixels at a time
+    for (; i + 8 <= n; i += 8) {
+        Eight block;
+        std::memcpy(&block, from + i, sizeof block);
+        block &= 0xFFFFFFu;
+        std::memcpy(to + i, &block, sizeof block);
+    }
+    for (; i < n; ++i)
+        to[i] = from[i] & 0xFFFFFFu;
+}
+
+Picture picture_of(const gdi::Surface& surface)
+{
+    Picture picture;
+    copy_pixels(surface, picture);
+    return picture;
+}
+
+} // namespace
+
+// Two pictures take turns: the one handed out the time before last is filled
+// again once nobody holds it, which spares an allocation per snapshot.
 PicturePtr UserControl::Image() const
 {
-    return std::make_shared<Picture>(surface_);
+    std::swap(snapshot_, older_snapshot_);
+    if (!snapshot_ || snapshot_.use_count() > 1)
+        snapshot_ = std::make_shared<Picture>();
+    copy_pixels(surface_, *snapshot_);
+    return snapshot_;
 }
 
-void UserControl::resize_surface()
+// A new size keeps what the surface holds where old and new overlap. A size
+// beyond the drawing layer's limits fails (kOutOfMemory) and changes nothing.
+void UserControl::resize_surface(float width, float height)
 {
-    Picture resized;
-    resized.width = std::max(0, pixels(width_));
-    resized.height = std::max(0, pixels(height_));
-    resized.pixels.assign(static_cast<std::size_t>(resized.width) * resized.height, screen::rgb(back_color_));
-    for (int y = 0; y < std::min(resized.height, surface_.height); ++y)
-        for (int x = 0; x < std::min(resized.width, surface_.width); ++x)
-            resized.pixels[y * resized.width + x] = surface_.pixels[y * surface_.width + x];
-    surface_ = std::move(resized);
+    auto side = [](float twips) { return std::max(0.0, std::round(double(twips) / screen::kTwipsPerPixel)); };
+    double w = side(width), h = side(height);
+    if (w > gdi::Surface::kMaxSide || h > gdi::Surface::kMaxSide || w * h > double(gdi::Surface::kMaxPixels))
+        rt::fail(kOutOfMemory);
+    Picture kept = picture_of(surface_);
+    surface_.resize(static_cast<int>(w), static_cast<int>(h), colorref(back_color_));
+    for (int y = 0; y < std::min(kept.height, surface_.height()); ++y)
+        for (int x = 0; x < std::min(kept.width, surface_.width()); ++x)
+            surface_.bits()[y * surface_.width() + x] = 0xFF000000u | kept.pixels[y * kept.width + x];
 }
 
 void UserControl::PropertyChanged(const std::string& name)
@@ -268,7 +318,7 @@ void UserControl::route_mouse_move(std::int16_t button, std::int16_t shift, floa
 
 com::Rgba UserControl::render() const
 {
-    uc::Picture canvas = surface_;
+    uc::Picture canvas = picture_of(surface_);
     for (const auto& image : images_) {
         const PicturePtr& picture = image->Picture();
         if (!image->Visible || !picture || picture->width == 0 || picture->height == 0)

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "gdi/gdi.h"
 #include "screen/screen.h"
 #include "usercontrol/com.h"
 
@@ -26,6 +27,7 @@ using com::Font;
 
 // Error numbers the services fail with.
 enum ErrorNumber : int {
+    kOutOfMemory = 7,
     kResourceNotFound = 326,
     kInvalidPicture = 481,
 };
@@ -165,20 +167,22 @@ public:
     com::Font AmbientFont() const; // the site's, or the default font when it gives none
     std::int32_t hWnd() const { return hwnd_; }
 
-    // ---- the surface
+    // ---- the surface: a pixel surface of the control's size, drawn on through
+    // its device context. It keeps what is drawn (the host composes the
+    // control from it), whatever AutoRedraw says; Image() is what it holds.
     std::uint32_t BackColor() const { return back_color_; }
     void BackColor(std::uint32_t colour); // also clears the surface
     std::int16_t ScaleMode = 1; // 1 twips, 3 pixels
-    float ScaleWidth() const;
+    float ScaleWidth() const;   // in the scale's unit
     float ScaleHeight() const;
-    bool AutoRedraw = false; // persistent drawing: what is drawn stays in Image()
+    bool AutoRedraw = false; // persistent drawing
     std::int16_t FillStyle = 1;
-    PicturePtr MaskPicture;
+    PicturePtr MaskPicture; // with MaskColor: pixels of that colour are no part of the control
     std::uint32_t MaskColor = 0;
-    void Cls();                           // clears the surface to BackColor
-    std::int32_t hDC() const { return hdc_; }
-    Picture& surface() { return surface_; }
-    PicturePtr Image() const;             // a snapshot of the surface
+    void Cls(); // clears the surface to BackColor
+    gdi::HDC hDC() const { return surface_.hdc(); }
+    gdi::Surface& surface() { return surface_; }
+    PicturePtr Image() const; // a snapshot of the surface
     static float TwipsPerPixelX() { return screen::kTwipsPerPixel; }
     static float TwipsPerPixelY() { return screen::kTwipsPerPixel; }
 
@@ -209,7 +213,7 @@ public:
 
 private:
     void raise(std::int32_t dispid, com::Variant* args, int count);
-    void resize_surface();
+    void resize_surface(float width, float height);
 
     std::span<const Resource> resources_;
     com::ISite* site_ = nullptr;
@@ -219,9 +223,9 @@ private:
     std::uint32_t back_color_ = screen::kButtonFace;
     std::string access_keys_;
     std::int32_t hwnd_;
-    std::int32_t hdc_;
     bool capture_ = false;
-    Picture surface_;
+    gdi::Surface surface_;
+    mutable std::shared_ptr<Picture> snapshot_, older_snapshot_; // Image()'s last two pictures
     std::vector<std::unique_ptr<uc::Image>> images_;
     std::vector<std::unique_ptr<uc::Label>> labels_;
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/runtime.h"
+#include "tests/controls/failure_of.h"
 #include "usercontrol/usercontrol.h"
 
 namespace {
@@ -63,16 +64,6 @@ public:
     std::vector<std::string> changed;
 };
 
-int failure_of(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const rt::Failure& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 } // namespace
 
 TEST(UserControl, ResizeOnlyOnARealChangeAndNestedFromItsOwnCode)
@@ -86,8 +77,8 @@ TEST(UserControl, ResizeOnlyOnARealChangeAndNestedFromItsOwnCode)
     p.Height(225); // the same height: nothing
     p.Width(200);
     EXPECT_EQ(p.log, std::vector<std::string>{"Resize 200 225"});
-    EXPECT_EQ(p.surface().width, 13); // 200 twips, rounded to pixels
-    EXPECT_EQ(p.surface().height, 15);
+    EXPECT_EQ(p.surface().width(), 13); // 200 twips, rounded to pixels
+    EXPECT_EQ(p.surface().height(), 15);
 }
 
 TEST(UserControl, PicturesFromResources)
@@ -166,7 +157,7 @@ TEST(UserControl, MaskColourPixelsAreTransparent)
     Probe p;
     p.set_extent(60, 240); // 4 x 16 pixels
     p.BackColor(0x00FFFFFF);
-    p.surface().pixels[1] = 0x123456;
+    p.surface().bits()[1] = gdi::PixelOf(0x563412);
     p.MaskPicture = p.Image();
     p.MaskColor = 0x00FFFFFF;
     com::Rgba out = p.render();
@@ -175,4 +166,36 @@ TEST(UserControl, MaskColourPixelsAreTransparent)
     EXPECT_EQ(out.pixels[1], 0xFF563412u); // RGBA bytes in memory order
     p.MaskPicture.reset();
     EXPECT_EQ(p.render().pixels[0], 0xFFFFFFFFu);
+}
+
+// A size whose surface the drawing layer cannot hold fails and keeps the old size.
+TEST(UserControl, ASurfaceTooLargeFailsAndKeepsTheSize)
+{
+    Probe p;
+    for (auto [w, h] : {std::pair{600000.0f, 360.0f}, std::pair{150000.0f, 150000.0f}, std::pair{3e38f, 360.0f}}) {
+        EXPECT_EQ(failure_of([&] { p.set_extent(w, h); }), uc::kOutOfMemory) << w << " " << h;
+        EXPECT_EQ(p.Width(), 1305.0f);
+        EXPECT_EQ(p.surface().width(), 87);
+    }
+    EXPECT_TRUE(p.log.empty());
+}
+
+// Each snapshot keeps what the surface held when it was taken, however many
+// are taken and released after it.
+TEST(UserControl, SnapshotsKeepWhatTheSurfaceHeld)
+{
+    Probe p;
+    p.set_extent(60, 30); // 4 x 2 pixels
+    std::vector<uc::PicturePtr> held;
+    for (std::uint32_t k = 0; k < 6; ++k) {
+        p.surface().bits()[0] = gdi::PixelOf(k);
+        uc::PicturePtr snapshot = p.Image();
+        if (k % 2 == 0)
+            held.push_back(snapshot); // the odd ones are released at once
+    }
+    ASSERT_EQ(held.size(), 3u);
+    for (std::uint32_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(held[k]->pixels[0], gdi::PixelOf(2 * k) & 0xFFFFFF);
+        EXPECT_EQ(held[k]->width, 4);
+    }
 }

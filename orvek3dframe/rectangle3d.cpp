@@ -1,0 +1,148 @@
+// Shape 0: a rectangle 2 pixels inside the edge, filled with the back colour,
+// with an outer and an inner bevel line on each side in a light and a dark
+// tone of the border colour.
+#include "orvek3dframe/cOrvek3Dframe.h"
+#include "orvek3dframe/primitives.h"
+#include "runtime/runtime.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace orvek {
+
+using rt::add;
+using rt::clng;
+using rt::Double;
+using rt::sub;
+
+namespace {
+
+// Integer division truncates towards zero and % keeps the dividend's sign, so a
+// system-colour reference splits into negative channels.
+struct Channels {
+    std::int32_t R, G, B;
+};
+
+Channels Split(std::int32_t colour)
+{
+    std::int32_t q = colour / 256;
+    return {colour % 256, q % 256, (q / 256) % 256};
+}
+
+std::int32_t Clamp(std::int32_t channel)
+{
+    return channel > 255 ? 255 : channel < 0 ? 0 : channel;
+}
+
+std::int32_t Join(Channels c)
+{
+    return Clamp(c.R) + 256 * Clamp(c.G) + 65536 * Clamp(c.B);
+}
+
+} // namespace
+
+std::int32_t LightenColor(std::int32_t colour, std::int32_t amount)
+{
+    Channels c = Split(colour);
+    return Join({add(c.R, amount), add(c.G, amount), add(c.B, amount)});
+}
+
+std::int32_t DarkenColor(std::int32_t colour, std::int32_t amount)
+{
+    Channels c = Split(colour);
+    return Join({sub(c.R, amount), sub(c.G, amount), sub(c.B, amount)});
+}
+
+void cOrvek3Dframe::PaintRectangle3D(std::int32_t& borderColor, std::int32_t& borderWidth)
+{
+    Cls();
+    float twipsX = TwipsPerPixelX();
+    widthPx = clng(Double(ScaleWidth()) / Double(twipsX));
+    float twipsY = TwipsPerPixelY();
+    heightPx = clng(Double(ScaleHeight()) / Double(twipsY));
+    rectMargin = 2;
+    std::int32_t o = clng(2.0 - borderWidth / 2.0);
+    std::int32_t i = clng(borderWidth / 2.0 + rectMargin);
+    if (o == rectMargin)
+        o = rectMargin - 1;
+    if (o < 1)
+        o = 0;
+    outerOffset = o;
+    innerOffset = i;
+    rectTopLeft = {2, 2};
+    rectBottomRight = {sub(widthPx, 2), sub(heightPx, 2)};
+    DrawRectangleShape(hDC(), rectTopLeft, rectBottomRight, static_cast<std::int32_t>(BackColor()), hsSolid,
+                       bsSolid, psSolid, borderWidth, borderColor);
+    rectBottom = sub(heightPx, 3);
+    rectRight = sub(widthPx, 3);
+    for (std::int32_t line : {LigneExtTop, LigneExtLeft, LigneExtRight, LigneExtBottom, LigneIntTop, LigneIntLeft,
+                              LigneIntBottom, LigneIntRight})
+        Draw3DLine(line);
+    ApplyTransparentMask();
+}
+
+namespace {
+
+// A bevel line's first start and end points, its colour and its steps.
+struct Bevel {
+    gdi::POINT S, E;
+    bool light;
+    gdi::POINT dS, dE;
+};
+
+gdi::POINT Step(gdi::POINT p, std::int32_t j, gdi::POINT d)
+{
+    return {add(p.x, j * d.x), add(p.y, j * d.y)};
+}
+
+// The repeats j of [0, n) whose line lies on a row (a horizontal line) or a
+// column of the W x H surface, as [first, last]; the others draw nothing.
+std::pair<std::int32_t, std::int32_t> OnSurface(const Bevel& bevel, std::int32_t n, std::int32_t W, std::int32_t H)
+{
+    bool horizontal = bevel.dS.y == bevel.dE.y;
+    std::int64_t at = horizontal ? bevel.S.y : bevel.S.x, size = horizontal ? H : W;
+    bool forward = (horizontal ? bevel.dS.y : bevel.dS.x) > 0;
+    std::int64_t first = forward ? -at : at - (size - 1), last = forward ? size - 1 - at : at;
+    return {static_cast<std::int32_t>(std::max<std::int64_t>(first, 0)),
+            static_cast<std::int32_t>(std::min<std::int64_t>(last, n - 1))};
+}
+
+} // namespace
+
+void cOrvek3Dframe::Draw3DLine(const std::int32_t& line)
+{
+    lightColor = LightenColor(m_shpBorderColor, m_shpContrast);
+    darkColor = DarkenColor(m_shpBorderColor, m_shpContrast);
+    if (static_cast<std::uint32_t>(line) > LigneIntRight)
+        return;
+    const std::int32_t W = widthPx, H = heightPx, o = outerOffset, i = innerOffset, BW = m_shpBorderWidth;
+    std::int32_t yb = clng(BW / 2.0 + rectBottom);
+    if (yb >= H)
+        yb = H - 1;
+    std::int32_t xr = clng(BW / 2.0 + rectRight);
+    if (xr >= W)
+        xr = W - 1;
+    Bevel bevel;
+    switch (line) {
+    case LigneExtTop: bevel = {{o, o}, {sub(W, o), o}, true, {+1, +1}, {-1, +1}}; break;
+    case LigneExtLeft: bevel = {{o, o}, {o, sub(H, o)}, true, {+1, +1}, {+1, -1}}; break;
+    case LigneExtBottom: bevel = {{o, yb}, {sub(W, o), yb}, false, {+1, -1}, {-1, -1}}; break;
+    case LigneExtRight: bevel = {{xr, o}, {xr, sub(H, o)}, false, {-1, +1}, {-1, -1}}; break;
+    case LigneIntTop: bevel = {{i, i}, {sub(W, i), i}, false, {+1, +1}, {-1, +1}}; break;
+    case LigneIntLeft: bevel = {{i, i}, {i, sub(H, i)}, false, {+1, +1}, {+1, -1}}; break;
+    case LigneIntBottom:
+        bevel = {{i, sub(sub(H, i), 1)}, {sub(W, i), sub(sub(H, i), 1)}, true, {+1, -1}, {-1, -1}};
+        break;
+    default: bevel = {{sub(sub(W, i), 1), i}, {sub(sub(W, i), 1), sub(H, i)}, true, {-1, +1}, {-1, -1}}; break;
+    }
+    std::int32_t colour = bevel.light ? lightColor : darkColor;
+    std::int32_t n = m_shpThickness >= 2 ? m_shpThickness : 1;
+    auto [first, last] = OnSurface(bevel, n, W, H);
+    for (std::int32_t j = first; j <= last; ++j) {
+        rectTopLeft = Step(bevel.S, j, bevel.dS);
+        lineEnd = Step(bevel.E, j, bevel.dE);
+        DrawPenLine(hDC(), rectTopLeft, lineEnd, psSolid, 1, colour);
+    }
+}
+
+} // namespace orvek
