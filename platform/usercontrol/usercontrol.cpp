@@ -148,6 +148,17 @@ int pixels(float twips)
 
 } // namespace
 
+bool surface_holds(float width, float height)
+{
+    if (!std::isfinite(width) || !std::isfinite(height))
+        return false;
+    // In double, rounded as pixels() rounds, so that no size overflows on the
+    // way; a negative size has an empty surface.
+    auto side = [](float twips) { return std::max(0.0, std::round(static_cast<double>(twips) / kTwipsPerPixel)); };
+    const double w = side(width), h = side(height);
+    return w <= kLargestSurfaceSide && h <= kLargestSurfaceSide && w * h <= kLargestSurfaceArea;
+}
+
 UserControl::UserControl(std::span<const Resource> resources, float width, float height)
     : resources_(resources), width_(width), height_(height), hwnd_(next_handle()), hdc_(next_handle())
 {
@@ -178,6 +189,8 @@ void UserControl::set_extent(float width, float height, bool sited)
 {
     if (!sited && width == width_ && height == height_)
         return;
+    if (!surface_holds(width, height))
+        rt::fail(kOutOfMemory);
     width_ = width;
     height_ = height;
     resize_surface();

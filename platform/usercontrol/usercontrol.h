@@ -27,6 +27,7 @@ inline constexpr float kTwipsPerPixel = 15.0f;
 
 // Error numbers the services fail with.
 enum ErrorNumber : int {
+    kOutOfMemory = 7,
     kResourceNotFound = 326,
     kInvalidPicture = 481,
 };
@@ -43,6 +44,15 @@ struct Picture {
     std::vector<std::uint32_t> pixels;
 };
 using PicturePtr = std::shared_ptr<const Picture>;
+
+// The largest surface a control can have: 32767 pixels a side (the range of
+// the drawing calls' coordinates) and 2^26 pixels (256 MB) in all. Sizing a
+// control beyond it fails with kOutOfMemory before any memory is taken, and
+// the control keeps its size.
+inline constexpr long long kLargestSurfaceSide = 32767;
+inline constexpr long long kLargestSurfaceArea = 1LL << 26;
+// Whether a control of this size in twips has a surface within those bounds.
+bool surface_holds(float width, float height);
 
 // A named bitmap resource of the library: the bytes of a 24-bit BMP file.
 struct Resource {
