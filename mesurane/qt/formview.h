@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <map>
+#include <vector>
 
 class QStackedWidget;
 class QTimer;
@@ -33,6 +34,11 @@ QFont font(const forms::Font& font);
 
 // The strip of tabs of a tab control: rows of tabs over the pages, each of the
 // tab control's TabHeight. Clicking a tab selects it in the model.
+//
+// As in a classic multi-row tab control, the row of the selected tab lies next
+// to the page (the rows turn round when another row's tab is selected), and
+// the selected tab stands out raised, joined to its page. The tabs of a row
+// share its width after each has the room its caption needs on two lines.
 class TabStrip : public QWidget {
     Q_OBJECT
 public:
@@ -46,6 +52,12 @@ protected:
     void keyPressEvent(QKeyEvent*) override;
 
 private:
+    int row_height() const;
+    // The place of a row of tabs from the top, the selected tab's row last.
+    int shown_row(int row) const;
+    // The left edges of the row's tabs and, last, the right edge of the row plus one.
+    std::vector<int> edges(int row) const;
+
     forms::TabControl& tabs_;
 };
 
@@ -69,6 +81,15 @@ public:
     forms::Form& form() const { return form_; }
     QWidget* widget(const forms::Control& control) const;
 
+    // The column heads a frame shows (see FrameView): each head's text, font
+    // and the box its text takes in the frame; none for a plain caption.
+    struct Head {
+        QString text;
+        QFont font;
+        QRect box;
+    };
+    std::vector<Head> column_heads(const forms::Control& frame) const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent*) override;
@@ -81,6 +102,9 @@ private:
     QWidget* create(forms::Control& control);
     QWidget* container_widget(const forms::Control& control) const;
     void place(forms::Control& control);
+    // A frame whose caption heads columns over its boxes: the heads' layout, and
+    // the frame and its controls placed anew when the heads' room changes.
+    void arrange_heads(const forms::Control& frame);
     void sync(forms::Control& control);
     void focus_in(QWidget* widget, Qt::FocusReason reason);
 
@@ -90,6 +114,7 @@ private:
     std::map<const QObject*, forms::Control*> controls_;
     std::map<const forms::TabControl*, QStackedWidget*> pages_;
     std::map<const forms::Control*, QTimer*> timers_; // a QTimer per timer of the form
+    std::vector<const forms::Control*> heading_frames_; // frames whose captions head columns
     bool tab_key_ = false; // the user pressed Tab: the next focus move is theirs
 };
 

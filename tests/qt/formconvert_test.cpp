@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -120,6 +121,36 @@ TEST(Converter, EmptiedBoxShowsItsMessageAndZero)
     EXPECT_EQ(box->text(), "0");
     EXPECT_EQ(c.form->longueurs.Textdon_longueur.Text.get(), "0");
     EXPECT_EQ(c.w("Textresult_longueur")->text(), "0");
+}
+
+// The radius frame's caption heads its five boxes: each run of words over its
+// box, inside the frame, at the window's ordinary size; the caption is kept.
+TEST(Converter, RadiusFrameHeadsItsFiveColumns)
+{
+    Converter c(".");
+    c.show_tab(0);
+    const forms::Frame& frame = c.form->longueurs.Frame5;
+    auto* view = c.w<QGroupBox>("Frame5");
+    EXPECT_EQ(view->title().toStdString(), frame.Caption.get());
+    const std::vector<view::FormView::Head> heads = c.window->column_heads(frame);
+    ASSERT_EQ(heads.size(), 5u);
+    const char* boxes[] = {"Text_don_ray_lon", "Text_result_peri", "Text_result_disq", "Text_surf_sph",
+                           "Text_result_sph"};
+    const char* texts[] = {"entrez le rayon (unité)", "périmetre (unité)", "surface disque (unité ²)",
+                           "surface sphère (unité ²)", "volume Sphère (unité cubes)"};
+    for (std::size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(texts[i]);
+        const QRect box = c.w(boxes[i])->geometry();
+        const QRect& head = heads[i].box;
+        EXPECT_EQ(QString(heads[i].text).replace('\n', ' ').toStdString(), texts[i]);
+        EXPECT_GE(heads[i].font.pointSizeF(), 12);
+        EXPECT_LE(std::abs(head.center().x() - box.center().x()), 1); // centred over its box
+        EXPECT_LT(head.bottom(), box.top());                            // above it
+        EXPECT_GE(head.left(), box.left() - 4);                         // not over its neighbours'
+        EXPECT_LE(head.right(), box.right() + 4);
+        EXPECT_GT(head.top(), 1);                                       // inside the frame's border
+        EXPECT_LT(box.bottom(), view->height() - 2);
+    }
 }
 
 // Pictures of the opening tab and of the built tabs, for a person to look at.
