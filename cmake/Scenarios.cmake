@@ -5,8 +5,12 @@ set(_scenarios_helper ${CMAKE_CURRENT_LIST_DIR}/ExpectExit.cmake)
 
 # add_scenarios(<driver target> <dir> <prefix>): one test per <dir>/*.scn,
 # named <prefix><file name without .scn>; it passes when the driver exits 0.
+# A folder with no scenario file is an error, never a silent empty set.
 function(add_scenarios driver dir prefix)
   file(GLOB scripts CONFIGURE_DEPENDS ${dir}/*.scn)
+  if(NOT scripts)
+    message(FATAL_ERROR "add_scenarios: no scenario file (*.scn) in ${dir}")
+  endif()
   list(SORT scripts)
   foreach(script IN LISTS scripts)
     get_filename_component(stem ${script} NAME_WLE)

@@ -2,6 +2,7 @@
 
 #include "glintbutton/skins.h"
 #include "runtime/runtime.h"
+#include "screen/screen.h"
 
 namespace glint {
 
@@ -20,7 +21,7 @@ GlintStyleButton::GlintStyleButton()
       BRC(add_image(uc::Image("BRC", 1200, 270, 45, 45, false))),
       Label1(add_label(uc::Label("Label1", 300, 90, 675, 195)))
 {
-    BackColor(0x80000005u);
+    BackColor(screen::kWindowBackground);
     LTC.Picture(LoadResPicture("NORMALLTC"));
     TopIMage.Picture(LoadResPicture("NORMALTOP"));
     TRC.Picture(LoadResPicture("NORMALRTC"));
@@ -37,7 +38,7 @@ GlintStyleButton::GlintStyleButton()
     Label1.AutoSize = true;
     Label1.Centred = true;
     Label1.Transparent = true;
-    Label1.ForeColor = 0x80000008u;
+    Label1.ForeColor = screen::kWindowText;
     Label1.Font(tahoma);
     Label1.Caption("GlintButton");
     Label1.Change = [this] { Label1_Change(); };
@@ -158,7 +159,7 @@ void GlintStyleButton::UpdateCaptionColor()
     if (Enabled())
         Label1.ForeColor = 0;
     else
-        Label1.ForeColor = 0x8000000Cu;
+        Label1.ForeColor = screen::kApplicationWorkspace;
 }
 
 namespace {

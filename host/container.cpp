@@ -175,6 +175,17 @@ com::Guid find_class(const reg::Entries& entries, const std::string& name)
     fail(kCannotCreate, "no class is registered as " + name);
 }
 
+// A class names its interfaces by name; each must be one its type library
+// describes (an empty name: the class has none of that kind).
+void check_interfaces(const com::TypeLib& typelib, const com::TypeClass& type, const std::string& name)
+{
+    for (const std::string& interface : {type.default_interface, type.source_interface}) {
+        auto described = [&](const com::TypeInterface& i) { return i.name == interface; };
+        if (!interface.empty() && std::none_of(typelib.interfaces.begin(), typelib.interfaces.end(), described))
+            fail(kCannotCreate, "the type library of " + name + " does not describe its interface " + interface);
+    }
+}
+
 reg::Entries registry()
 {
     try {
@@ -230,6 +241,7 @@ std::unique_ptr<Control> Container::create(const std::string& progid_or_clsid,
                              [&](const com::TypeClass& c) { return c.clsid == clsid; });
     if (type == typelib->classes.end())
         fail(kCannotCreate, "the type library of " + progid_or_clsid + " does not describe its class");
+    check_interfaces(*typelib, *type, progid_or_clsid);
 
     auto placed = std::make_unique<Control>(library, control.p, typelib, *type);
     control.p = nullptr; // the Control holds that reference now

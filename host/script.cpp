@@ -1,9 +1,12 @@
 #include "host/script.h"
 
+#include "scripting/tokens.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 
 namespace host {
@@ -15,11 +18,7 @@ ScriptError::ScriptError(int line, const std::string& message)
 
 namespace {
 
-struct Token {
-    std::string text;
-    bool quoted = false;
-};
-
+using scripting::Token;
 using Variables = std::map<std::string, std::string>;
 
 std::string expand(const std::string& text, const Variables& variables, int line)
@@ -43,51 +42,22 @@ std::string expand(const std::string& text, const Variables& variables, int line
     return out;
 }
 
-// Splits a line into words and quoted texts; "#" outside a text starts a comment.
+// Splits a line into words and quoted texts, the quoted texts' ${VARIABLE}s
+// replaced.
 std::vector<Token> tokenize(const std::string& line, int number, const Variables& variables)
 {
     std::vector<Token> tokens;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        char c = line[i];
-        if (std::isspace(static_cast<unsigned char>(c))) {
-            ++i;
-        } else if (c == '#') {
-            break;
-        } else if (c == '"') {
-            std::string text;
-            bool closed = false;
-            for (++i; i < line.size(); ++i) {
-                if (line[i] == '"') {
-                    closed = true;
-                    ++i;
-                    break;
-                }
-                if (line[i] == '\\') {
-                    if (i + 1 >= line.size() || (line[i + 1] != '"' && line[i + 1] != '\\'))
-                        throw ScriptError(number, "unknown escape in a quoted text (use \\\" or \\\\)");
-                    ++i;
-                }
-                text += line[i];
-            }
-            if (!closed)
-                throw ScriptError(number, "unclosed quoted text");
-            tokens.push_back({expand(text, variables, number), true});
-        } else {
-            std::size_t start = i;
-            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])) && line[i] != '"')
-                ++i;
-            tokens.push_back({line.substr(start, i - start), false});
-        }
+    try {
+        tokens = scripting::tokenize(line, scripting::Texts::Loose);
+    } catch (const scripting::LineError& error) {
+        throw ScriptError(number, error.fault() == scripting::LineError::Fault::Unclosed
+                                      ? "unclosed quoted text"
+                                      : "unknown escape in a quoted text (use \\\" or \\\\)");
     }
+    for (Token& token : tokens)
+        if (token.quoted)
+            token.text = expand(token.text, variables, number);
     return tokens;
-}
-
-bool parse_integer(const std::string& word, std::int64_t& out)
-{
-    const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, out);
-    return ec == std::errc() && ptr == end;
 }
 
 bool parse_number(const std::string& word, double& out)
@@ -136,10 +106,10 @@ public:
     double short_integer(const char* what)
     {
         std::string text = word(what);
-        std::int64_t value;
-        if (!parse_integer(text, value) || value < -32768 || value > 32767)
+        std::optional<std::int64_t> value = scripting::to_integer(text);
+        if (!value || *value < -32768 || *value > 32767)
             error(std::string("expected a 16-bit integer for ") + what + ", got " + text);
-        return static_cast<double>(value);
+        return static_cast<double>(*value);
     }
     com::Variant literal();
     void end()
@@ -160,7 +130,6 @@ com::Variant LineReader::literal()
     if (token.quoted)
         return com::Variant(token.text);
     const std::string& word = token.text;
-    std::int64_t whole;
     double real;
     if (word == "true" || word == "false")
         return com::Variant(word == "true");
@@ -193,10 +162,10 @@ com::Variant LineReader::literal()
         }
         return com::Variant(font);
     }
-    if (parse_integer(word, whole)) {
-        if (whole >= INT32_MIN && whole <= INT32_MAX)
-            return com::Variant(static_cast<std::int32_t>(whole));
-        return com::Variant(static_cast<double>(whole));
+    if (std::optional<std::int64_t> whole = scripting::to_integer(word)) {
+        if (*whole >= INT32_MIN && *whole <= INT32_MAX)
+            return com::Variant(static_cast<std::int32_t>(*whole));
+        return com::Variant(static_cast<double>(*whole));
     }
     if (parse_number(word, real))
         return com::Variant(real);
@@ -266,15 +235,8 @@ std::string to_text(const com::Variant& value)
         return shortest(*value.get_if<float>());
     case Type::Double:
         return shortest(*value.get_if<double>());
-    case Type::Text: {
-        std::string out = "\"";
-        for (char c : *value.get_if<std::string>()) {
-            if (c == '"' || c == '\\')
-                out += '\\';
-            out += c;
-        }
-        return out + "\"";
-    }
+    case Type::Text:
+        return scripting::quote(*value.get_if<std::string>());
     case Type::Colour: {
         char buffer[16];
         std::snprintf(buffer, sizeof buffer, "0x%08X", value.get_if<com::Colour>()->value);
@@ -361,12 +323,12 @@ std::vector<Step> parse_script(const std::string& source, const Variables& varia
         } else if (command == "alt") {
             step.op = Op::Alt;
             std::string key = in.word("a key");
-            std::int64_t code;
+            std::optional<std::int64_t> code = scripting::to_integer(key);
             if (key.size() == 1 && std::isalnum(static_cast<unsigned char>(key[0])))
                 code = std::toupper(static_cast<unsigned char>(key[0]));
-            else if (!parse_integer(key, code) || code < 0 || code > 255)
+            else if (!code || *code < 0 || *code > 255)
                 in.error("expected a letter, a digit or a key code from 0 to 255, got " + key);
-            step.numbers = {static_cast<double>(code)};
+            step.numbers = {static_cast<double>(*code)};
         } else if (command == "save" || command == "render") {
             step.op = command == "save" ? Op::Save : Op::Render;
             step.path = in.quoted(command == "save" ? "the bag file" : "the PNG file");
@@ -374,11 +336,11 @@ std::vector<Step> parse_script(const std::string& source, const Variables& varia
             std::string what = in.word("what to expect");
             if (what == "error") {
                 step.op = Op::ExpectError;
-                std::int64_t code;
                 std::string text = in.word("an error number");
-                if (!parse_integer(text, code) || code <= 0 || code > 0xFFFF)
+                std::optional<std::int64_t> code = scripting::to_integer(text);
+                if (!code || *code <= 0 || *code > 0xFFFF)
                     in.error("expected an error number, got " + text);
-                step.numbers = {static_cast<double>(code)};
+                step.numbers = {static_cast<double>(*code)};
             } else if (what == "file") {
                 step.op = Op::ExpectFile;
                 step.path = in.quoted("the first file");

@@ -25,21 +25,32 @@ void Formconvert::Form_Load()
     nom_utilisateur = buffer.substr(0, buffer.find('\0'));
     StatusBar1.set_panel_text(5, nom_utilisateur);
 
-    // 5. (flows) densite := 0
+    // 5. Flows: no density yet.
+    debits.densite = 0;
 
-    // 6. (angular speed) Text_vit_ang_diam := "0"
+    // 6. The diameter of the angular speeds (already "0": nothing is raised).
+    angles.Text_vit_ang_diam.Text = "0";
 
-    // 7. (flows) debit_don_volume, debit_result_volume := true
+    // 7. Flows: both units volume flows.
+    debits.debit_don_volume = -1;
+    debits.debit_result_volume = -1;
 
-    // 8. (triangle) pilote_trigo
+    // 8. The triangle solver's driving values and first solution.
+    trigo.pilote_trigo();
 
-    // 9. (flows) debit_saisi := 0
+    // 9. Flows: no typed flow.
+    debits.debit_saisi = 0;
 
-    // 10. (moment) Image1's size
+    // 10. The lever's picture.
+    moment.Image1.Height = 4815;
+    moment.Image1.Width = 7965;
 
     // 11. Default units: each selection runs its list's handler; the second
     // list of each pair runs its converter once.
-    // (flows) Combo3 8, Combo2 8, Combogaz 4, Comboliquide 5
+    debits.Combo3.ListIndex = 8;
+    debits.Combo2.ListIndex = 8;
+    debits.Combogaz.ListIndex = 4;
+    debits.Comboliquide.ListIndex = 5;
     longueurs.Combo_don_surf.ListIndex = 8;
     longueurs.Comboresult_surf.ListIndex = 8;
     longueurs.Combo_donné_longueur.ListIndex = 8;
@@ -52,31 +63,50 @@ void Formconvert::Form_Load()
     temps.Combo_temp_don_vit.ListIndex = 3;
     temps.Combo_long_result_vit.ListIndex = 11;
     temps.Combo_temp_result_vit.ListIndex = 3;
-    // (forces) Combo_result_force 1, Combo_don_force 1
+    forces.Combo_result_force.ListIndex = 1;
+    forces.Combo_don_force.ListIndex = 1;
+    masses.combo_result_masse.ListIndex = 7;
+    masses.combo_don_masse.ListIndex = 7;
+    masses.Combo_don_long_accel_mass.ListIndex = 8;
+    masses.Combo_don_vit_accel.ListIndex = 1;
+    masses.Combo_don_accel.ListIndex = 1;
+    masses.Combo_result_poids.ListIndex = 2;
 
-    // (masses) combo_result_masse 7, combo_don_masse 7, Combo_don_long_accel_mass 8,
-    // Combo_don_vit_accel 1, Combo_don_accel 1, Combo_result_poids 2
+    pressions.combo_don_force_pression.ListIndex = 1;
+    pressions.combo_don_surface_pression.ListIndex = 8;
 
-    // (pressure) combo_don_force_pression 1, combo_don_surface_pression 8
-
-    // 12. (pressure) opening state
+    // 12. The pressure tab opens on 1 Pa over 1 N, the surface computed.
+    pressions.Check_surface_pression.Value = 0;
+    pressions.Combo_don_pression.ListIndex = 0;
+    pressions.Text_result_pression.Text = "1";
+    pressions.Text_don_force_pression.Text = "1";
 
     // 13. More default units.
-    // (masses) Combolistaccel 3
+    masses.Combolistaccel.ListIndex = 3;
 
-    // (angles) Combo_angle_don 0, Combo_angle_result 0, Combo_don_vit_ang 1, Combo_result_vit_ang 1
+    angles.Combo_angle_don.ListIndex = 0;
+    angles.Combo_angle_result.ListIndex = 0;
+    angles.Combo_don_vit_ang.ListIndex = 1;
+    angles.Combo_result_vit_ang.ListIndex = 1;
 
-    // (work) Combo_result_trav 0, Combo_don_result 0
+    travail.Combo_result_trav.ListIndex = 0;
+    travail.Combo_don_result.ListIndex = 0;
 
-    // (power) Combo_don_puiss 0, Combo_result_puiss 0
+    puissance.Combo_don_puiss.ListIndex = 0;
+    puissance.Combo_result_puiss.ListIndex = 0;
 
     // (viscosity) Combo_don_visc 0, Combo_result_visc 0, Combo_ex_visc 1
 
-    // (temperature) Combo_result_temper 0, Combo_don_temper 0, Combo_mat_dilat 1
+    temperature.Combo_result_temper.ListIndex = 0;
+    temperature.Combo_don_temper.ListIndex = 0;
+    temperature.Combo_mat_dilat.ListIndex = 1;
 
-    // 14. (flows) Combo2_Click, Combo3_Click again
+    // 14. The flow lists once more.
+    debits.Combo2_Click();
+    debits.Combo3_Click();
 
-    // 15. (masses) Optionterre_Click
+    // 15. The Earth's gravity, the option chosen at design.
+    masses.Optionterre_Click();
 
     // 16. (viscosity) Check_visc := 1, then Check_visc_Click again
 }

@@ -2,8 +2,18 @@
 // and one part per tab domain, and the start-up that sets them all up.
 #pragma once
 
+#include "mesurane/angles.h"
+#include "mesurane/debits.h"
+#include "mesurane/forces.h"
 #include "mesurane/longueurs.h"
+#include "mesurane/masses.h"
+#include "mesurane/moment.h"
+#include "mesurane/pressions.h"
+#include "mesurane/puissance.h"
+#include "mesurane/temperature.h"
 #include "mesurane/temps.h"
+#include "mesurane/travail.h"
+#include "mesurane/trigo.h"
 #include "mesurane/window.h"
 
 class Formconvert : public Window {
@@ -11,7 +21,26 @@ public:
     // One member per tab domain, in the order of the tabs.
     Longueurs longueurs{*this}; // tabs 0 and 1
 
+    Debits debits{*this}; // tab 1, under the volumes
+
     Temps temps{*this}; // tab 2
+
+    Masses masses{*this}; // tab 3
+
+    Travail travail{*this}; // tab 4
+
+    Forces forces{*this}; // tab 5
+
+    Moment moment{*this}; // tab 6
+
+    Puissance puissance{*this}; // tab 7
+
+    Pressions pressions{*this}; // tab 8
+
+    Angles angles{*this}; // tab 10
+    Trigo trigo{*this};   // tab 10
+
+    Temperature temperature{*this}; // tab 11
 
     void Form_Load() override;
 };

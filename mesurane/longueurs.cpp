@@ -9,14 +9,6 @@ using namespace layout;
 using Look = Window::Look;
 using Range = Window::Range;
 
-// A converter on two rows: the given value and its unit, then the result and its unit.
-constexpr int kGivenTop = 400;
-constexpr int kResultTop = 960;
-constexpr int kBoxWidth = 2600;
-constexpr int kListLeft = 2840;
-constexpr int kListWidth = 5200;
-constexpr int kConverterHeight = 1560;
-
 constexpr Window::Place places[] = {
     {"Frame6", "Frame11", Look::frame, kMargin, kFirstFrameTop, kInnerWidth, kConverterHeight, "conversion de longueurs"},
     {"Textdon_longueur", "Frame6", Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
@@ -46,13 +38,6 @@ constexpr Window::Place places[] = {
     {"Text_result_vol", "Frame20", Look::result, kMargin, kResultTop, kBoxWidth, kRowHeight},
     {"Combo_result_cub", "Frame20", Look::list, kListLeft, kResultTop, kListWidth, kRowHeight},
 };
-
-// The coefficient of a unit list: metres per unit raised to the list's power
-// (1 lengths, 2 surfaces, 3 volumes), computed at 64-bit and stored at 32-bit.
-auto metres_to_the(int power)
-{
-    return [power](const LengthUnit& unit) { return rt::pow(rt::Double(unit.metres), power); };
-}
 
 } // namespace
 

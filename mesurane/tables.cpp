@@ -21,3 +21,16 @@ const std::array<TimeUnit, 10> table_temps{{
     unit("siecles", 3153600000.0),
     unit("millenaires", 31536000000.0),
 }};
+
+const std::array<ForceUnit, 5> table_forces{{
+    {"dynes", "dynes", rt::pow(10, -5)},
+    {"newtons", "newtons", 1},
+    {"decanewtons", "decanewtons", 10},
+    {"livres(lb)", "livre(lb)", 4.448},
+    {"kilogrammes-force", "kilogrammes-force", 10.2},
+}};
+
+rt::Double coefficient_vit_ang(const AngularSpeedUnit& unit, rt::Double diametre)
+{
+    return unit.au_diametre ? diametre * kDeuxPi * unit.tours_minute : rt::Double(unit.tours_minute);
+}

@@ -37,6 +37,13 @@ inline constexpr std::array<LengthUnit, 16> table_longueurs{{
     {"mile nautique(mn de latitude)", "mile nautique²(mn de latitude)", "mile nautique-cubes", 1852.0f},
 }};
 
+// The coefficient of a length unit list: metres per unit raised to the
+// list's power (1 lengths, 2 surfaces, 3 volumes), computed at 64-bit.
+inline auto metres_to_the(int power)
+{
+    return [power](const LengthUnit& unit) { return rt::pow(rt::Double(unit.metres), power); };
+}
+
 // The nautical mile's row, which the speed's knot notes look for.
 inline constexpr int kMileNautique = 15;
 static_assert(table_longueurs[kMileNautique].longueur.starts_with("mile nautique"));
@@ -53,6 +60,56 @@ extern const std::array<TimeUnit, 10> table_temps;
 
 // The hour's row, which the speed's knot notes look for.
 inline constexpr int kHeures = 3;
+
+// Newtons per unit of the five force units, held at 32-bit. The given-unit
+// lists and the result lists spell row 3 differently.
+struct ForceUnit {
+    std::string_view donne;
+    std::string_view resultat;
+    rt::Single newtons;
+};
+
+extern const std::array<ForceUnit, 5> table_forces;
+
+// Degrees to radians: 3.14159265358979 / 180, a little below pi / 180.
+inline constexpr double kDegresEnRadians = 0.017453292519943278;
+
+// Degrees per unit of the three angle units.
+struct AngleUnit {
+    std::string_view angle;
+    double degres;
+};
+
+inline constexpr std::array<AngleUnit, 3> table_angles{{
+    {"degrés", 1},
+    {"radians", 57.3248}, // as the program has always held it, not 180 / pi
+    {"tours", 360},
+}};
+
+// The value of one revolution per minute in each of the six angular-speed
+// units. The two rim speeds depend on the diameter D in metres: one
+// revolution per minute runs D × 6.28318530717958 metres per minute, and that
+// times the row's value (per second, per minute) gives the coefficient.
+struct AngularSpeedUnit {
+    std::string_view vitesse;
+    double tours_minute;
+    bool au_diametre; // a rim speed, which needs the diameter
+};
+
+inline constexpr double kDeuxPi = 6.28318530717958;
+inline constexpr double kParSeconde = 0.0166666666666667; // 1 / 60: from per minute to per second
+
+inline constexpr std::array<AngularSpeedUnit, 6> table_vit_ang{{
+    {"tours/seconde", kParSeconde, false},
+    {"tours/minute", 1, false},
+    {"radian/seconde", kDeuxPi * kParSeconde, false},
+    {"degrés/seconde", 360 * kParSeconde, false},
+    {"metres/seconde", kParSeconde, true},
+    {"metres/minute", 1, true},
+}};
+
+// The coefficient of a row of table_vit_ang for a diameter in metres.
+rt::Double coefficient_vit_ang(const AngularSpeedUnit& unit, rt::Double diametre);
 
 // The texts of one column of a table, in row order, as a list shows them.
 template <class Table, class Member>

@@ -14,11 +14,11 @@ using Range = Window::Range;
 constexpr std::string_view kNoeud = "1 mile nautique par heure = 1 noeud";
 
 constexpr Window::Place places[] = {
-    {"Frame27", "Frame28", Look::frame, kMargin, kFirstFrameTop, kInnerWidth, 1560, "conversion de temps"},
-    {"Text_don_temp", "Frame27", Look::input, kMargin, 400, 2600, kRowHeight},
-    {"Combo_don_temp", "Frame27", Look::list, 2840, 400, 2600, kRowHeight},
-    {"Text_result_temp", "Frame27", Look::result, kMargin, 960, 2600, kRowHeight},
-    {"Combo_result_temp", "Frame27", Look::list, 2840, 960, 2600, kRowHeight},
+    {"Frame27", "Frame28", Look::frame, kMargin, kFirstFrameTop, kInnerWidth, kConverterHeight, "conversion de temps"},
+    {"Text_don_temp", "Frame27", Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
+    {"Combo_don_temp", "Frame27", Look::list, kListLeft, kGivenTop, 2600, kRowHeight},
+    {"Text_result_temp", "Frame27", Look::result, kMargin, kResultTop, kBoxWidth, kRowHeight},
+    {"Combo_result_temp", "Frame27", Look::list, kListLeft, kResultTop, 2600, kRowHeight},
 
     {"Frame30", "Frame28", Look::frame, kMargin, 2160, kInnerWidth, 1960, "conversion de vitesses"},
     {"Text_don_vit", "Frame30", Look::input, kMargin, 400, 1500, kRowHeight},

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -40,6 +41,21 @@ const std::array<TabPage, 12> tab_pages{{
     {"Angles et vit. angulaires", &Window::Frame57, "Angles et vitesse Angulaire"},
     {"Température et Dilatation", &Window::Frame88, "Température"},
 }};
+
+// The caption of a check box, an option button or a command button.
+forms::Property<std::string>& button_caption(forms::Control& control)
+{
+    switch (control.kind()) {
+    case forms::Kind::CheckBox:
+        return static_cast<forms::CheckBox&>(control).Caption;
+    case forms::Kind::OptionButton:
+        return static_cast<forms::OptionButton&>(control).Caption;
+    case forms::Kind::CommandButton:
+        return static_cast<forms::CommandButton&>(control).Caption;
+    default:
+        throw std::logic_error("no button: " + control.name());
+    }
+}
 
 } // namespace
 
@@ -130,7 +146,36 @@ void Window::place_all(std::span<const Place> places)
         case Look::label:
             static_cast<forms::Label*>(control)->Caption = std::string(p.caption);
             break;
+        case Look::button:
+            button_caption(*control) = std::string(p.caption);
+            // A check box or an option button takes the colour of the frame it sits on.
+            if (control->kind() != forms::Kind::CommandButton)
+                control->BackColor = control->container()->BackColor.get();
+            break;
+        case Look::picture:
+            static_cast<forms::Image*>(control)->Picture = std::string(p.caption);
+            break;
         }
+    }
+}
+
+void Window::draw_all(std::span<const Stroke> strokes)
+{
+    constexpr int kPixel = 15; // a line is at least one pixel thick
+    for (const Stroke& s : strokes) {
+        forms::Control* control = find(s.line);
+        forms::Control* container = find(s.container);
+        if (!control || control->kind() != forms::Kind::Line || !container)
+            throw std::logic_error("no line " + std::string(s.line) + " in " + std::string(s.container));
+        auto* line = static_cast<forms::Line*>(control);
+        line->X1 = s.x1;
+        line->Y1 = s.y1;
+        line->X2 = s.x2;
+        line->Y2 = s.y2;
+        line->BorderColor = s.colour;
+        line->BorderWidth = s.width;
+        line->place(container, std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(std::abs(s.x2 - s.x1), kPixel),
+                    std::max(std::abs(s.y2 - s.y1), kPixel));
     }
 }
 

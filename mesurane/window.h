@@ -39,6 +39,13 @@ constexpr int kMargin = 120;
 constexpr int kFirstFrameTop = 480;
 constexpr int kInnerWidth = 10110;
 constexpr int kRowHeight = 420;
+// A converter on two rows: the given value and its unit, then the result and its unit.
+constexpr int kGivenTop = 400;
+constexpr int kResultTop = 960;
+constexpr int kConverterHeight = 1560;
+constexpr int kBoxWidth = 2600;
+constexpr int kListLeft = 2840;
+constexpr int kListWidth = 5200;
 } // namespace layout
 
 // The key filters of the input boxes: separator mapping (S), and
@@ -170,15 +177,23 @@ public:
     // A modal message with an OK button only and the program's title.
     void message(std::string_view prompt);
 
-    // The first steps of every unit list's handler: index_liste := the list's
-    // ListIndex, then the coefficient := value(row) of that row of the table;
-    // an index outside the table leaves the coefficient as it is.
-    template <class Table, class Coefficient, class Value>
-    void select_unit(const forms::ComboBox& list, const Table& table, Coefficient& coefficient, Value value)
+    // The first steps of every list's handler: index_liste := the list's
+    // ListIndex, then take(row) with that row of the table; an index outside
+    // the table takes nothing.
+    template <class Table, class Take>
+    void select_row(const forms::ComboBox& list, const Table& table, Take take)
     {
         index_liste = static_cast<std::int16_t>(list.ListIndex.get());
         if (index_liste >= 0 && index_liste < static_cast<int>(table.size()))
-            coefficient = std::invoke(value, table[static_cast<std::size_t>(index_liste)]);
+            take(table[static_cast<std::size_t>(index_liste)]);
+    }
+
+    // The same for a unit list: the coefficient := value(row), or left as it
+    // is for an index outside the table.
+    template <class Table, class Coefficient, class Value>
+    void select_unit(const forms::ComboBox& list, const Table& table, Coefficient& coefficient, Value value)
+    {
+        select_row(list, table, [&](const auto& row) { coefficient = std::invoke(value, row); });
     }
 
     // ---- layout ----
@@ -190,6 +205,9 @@ public:
         list,           // 0xC0C0C0 drop-down list
         frame,          // inner frame, 0xE0E0E0
         label,
+        button,         // check box, option button or command button, with its caption;
+                        // a check box or option button in its frame's colour
+        picture,        // an image showing the picture named by the caption
     };
     // One control of a tab: its container, look, box in twips and caption.
     struct Place {
@@ -202,6 +220,18 @@ public:
     // Places each control in its container and gives it its design look; a
     // name the window does not have is a fault of the layout (std::logic_error).
     void place_all(std::span<const Place> places);
+
+    // One line of a figure: its container, its two ends in twips, its colour
+    // and its width in pixels.
+    struct Stroke {
+        std::string_view line;
+        std::string_view container;
+        int x1, y1, x2, y2;
+        forms::Colour colour = 0;
+        int width = 1;
+    };
+    // Draws each line between its ends; its box is the rectangle they span.
+    void draw_all(std::span<const Stroke> strokes);
 };
 
 template <class T>

@@ -18,12 +18,11 @@
 #include <map>
 
 #include "host/script.h"
+#include "screen/screen.h"
 
 namespace host {
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
 
 std::int16_t shift_of(Qt::KeyboardModifiers modifiers)
 {
@@ -91,7 +90,7 @@ FormArea::FormArea(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(236, 233, 216)); // a form's face
+    palette.setColor(QPalette::Window, QColor::fromRgb(screen::rgb(screen::kButtonFace))); // a form's face
     setPalette(palette);
     setMinimumSize(480, 320);
 }
@@ -209,7 +208,7 @@ void FormArea::give_focus(Placed* placed)
 
 static QPointF twips(const Placed& placed, QPointF point)
 {
-    return (point - QPointF(placed.position)) * kTwipsPerPixel;
+    return (point - QPointF(placed.position)) * screen::kTwipsPerPixel;
 }
 
 void FormArea::mousePressEvent(QMouseEvent* event)

@@ -1,5 +1,7 @@
 #include "mesurane/qt/formview.h"
 
+#include "screen/screen.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -29,32 +31,12 @@ namespace view {
 
 int pixels(int twips)
 {
-    return static_cast<int>(std::lround(twips / static_cast<double>(kTwipsPerPixel)));
+    return static_cast<int>(std::lround(twips / static_cast<double>(screen::kTwipsPerPixel)));
 }
 
-QColor colour(forms::Colour value, const QPalette& palette)
+QColor colour(forms::Colour value)
 {
-    if ((value & forms::kSystemColour) == 0)
-        return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-    // The system colours by their index, as the palette names them.
-    switch (value & 0xFF) {
-    case 5: return palette.color(QPalette::Base);             // window background
-    case 7: return palette.color(QPalette::WindowText);       // menu text
-    case 8: return palette.color(QPalette::Text);             // window text
-    case 9: return palette.color(QPalette::HighlightedText);  // caption text
-    case 13: return palette.color(QPalette::Highlight);
-    case 14: return palette.color(QPalette::HighlightedText);
-    case 15: return palette.color(QPalette::Button);          // button face
-    case 16: return palette.color(QPalette::Dark);            // button shadow
-    case 17: return palette.color(QPalette::Disabled, QPalette::Text); // grey text
-    case 18: return palette.color(QPalette::ButtonText);
-    case 20: return palette.color(QPalette::Light);           // button highlight
-    case 21: return palette.color(QPalette::Shadow);          // dark shadow
-    case 22: return palette.color(QPalette::Midlight);        // 3D light
-    case 23: return palette.color(QPalette::ToolTipText);
-    case 24: return palette.color(QPalette::ToolTipBase);
-    default: return palette.color(QPalette::Window);
-    }
+    return QColor::fromRgb(screen::rgb(value));
 }
 
 QFont font(const forms::Font& f)
@@ -78,6 +60,9 @@ QFont font(const forms::Font& f)
     if (f.size > 0)
         result.setPointSizeF(f.size);
     result.setBold(f.bold);
+    // A black face ("Arial Black") is its family at its heaviest weight.
+    if (name.endsWith(" Black", Qt::CaseInsensitive))
+        result.setWeight(QFont::Black);
     result.setItalic(f.italic);
     result.setUnderline(f.underline);
     return result;
@@ -114,14 +99,42 @@ int units(const QString& text, int characters)
     return i;
 }
 
+// The screen's system colours in the palette's roles: what the window's own
+// parts (tabs, frames' lines, the status bar, list buttons) are drawn with.
+QPalette screen_palette()
+{
+    QPalette p;
+    auto set = [&p](QPalette::ColorRole role, forms::Colour system) { p.setColor(role, colour(system)); };
+    set(QPalette::Window, screen::kButtonFace);
+    set(QPalette::WindowText, screen::kButtonText);
+    set(QPalette::Button, screen::kButtonFace);
+    set(QPalette::ButtonText, screen::kButtonText);
+    set(QPalette::Base, screen::kWindowBackground);
+    set(QPalette::AlternateBase, screen::kButtonFace);
+    set(QPalette::Text, screen::kWindowText);
+    set(QPalette::Highlight, screen::kHighlight);
+    set(QPalette::HighlightedText, screen::kHighlightText);
+    set(QPalette::Light, screen::kButtonHighlight);
+    set(QPalette::Midlight, screen::kLight3D);
+    set(QPalette::Mid, screen::kButtonShadow);
+    set(QPalette::Dark, screen::kButtonShadow);
+    set(QPalette::Shadow, screen::kDarkShadow3D);
+    set(QPalette::ToolTipBase, screen::kInfoBackground);
+    set(QPalette::ToolTipText, screen::kInfoText);
+    for (QPalette::ColorRole text : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        p.setColor(QPalette::Disabled, text, colour(screen::kGrayText));
+    return p;
+}
+
 void set_colours(QWidget* w, QPalette::ColorRole back, QPalette::ColorRole text, const forms::Control& c)
 {
-    const QPalette base = QApplication::palette();
     QPalette p = w->palette();
-    p.setColor(back, colour(c.BackColor, base));
-    // Text keeps the palette's grey when the control is disabled.
-    p.setColor(QPalette::Active, text, colour(c.ForeColor, base));
-    p.setColor(QPalette::Inactive, text, colour(c.ForeColor, base));
+    p.setColor(back, colour(c.BackColor));
+    p.setColor(QPalette::Active, text, colour(c.ForeColor));
+    p.setColor(QPalette::Inactive, text, colour(c.ForeColor));
+    // A disabled control's text is the scheme's grey text, which stays
+    // readable on the design colours.
+    p.setColor(QPalette::Disabled, text, colour(screen::kGrayText));
     w->setPalette(p);
 }
 
@@ -277,7 +290,9 @@ private:
 template <class Button>
 class BoxButton : public Button {
 public:
-    using Button::Button;
+
+    // Its box is filled with its back colour, like a frame's.
+    explicit BoxButton(QWidget* parent) : Button(parent) { this->setBackgroundRole(QPalette::Window); }
 
 protected:
     bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
@@ -468,7 +483,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.setPen(QPen(colour(line_.BorderColor, QApplication::palette()), std::max(1, line_.BorderWidth)));
+        p.setPen(QPen(colour(line_.BorderColor), std::max(1, line_.BorderWidth)));
         QPoint origin = geometry().topLeft();
         int dy = y_offset();
         p.drawLine(QPoint(pixels(line_.X1), pixels(line_.Y1) + dy) - origin,
@@ -748,6 +763,7 @@ std::int16_t MessageBoxes::show(const std::string& prompt, int, const std::strin
 {
     QMessageBox box(QMessageBox::NoIcon, qt(title), qt(prompt), QMessageBox::Ok, parent_);
     box.setTextFormat(Qt::PlainText);
+    box.setPalette(parent_->palette()); // a window of its own: it takes the form's colours
     box.exec();
     return 1; // OK, the one button
 }
@@ -757,6 +773,7 @@ std::int16_t MessageBoxes::show(const std::string& prompt, int, const std::strin
 FormView::FormView(forms::Form& form, QWidget* parent) : QWidget(parent), form_(form), messages_(this)
 {
     resize(pixels(form.ClientWidth), pixels(form.ClientHeight));
+    setPalette(screen_palette());
     setAutoFillBackground(true);
     if (!form.icon.empty())
         setWindowIcon(QIcon(picture_path(form.icon)));
@@ -1022,10 +1039,13 @@ void FormView::sync(forms::Control& c)
         static_cast<QRadioButton*>(w)->setChecked(option.Value);
         break;
     }
-    case forms::Kind::CommandButton:
+    case forms::Kind::CommandButton: {
+        auto& button = static_cast<forms::CommandButton&>(c);
         set_colours(w, QPalette::Button, QPalette::ButtonText, c);
-        static_cast<QPushButton*>(w)->setText(qt(static_cast<forms::CommandButton&>(c).Caption));
+        static_cast<QPushButton*>(w)->setText(qt(button.Caption));
+        static_cast<QPushButton*>(w)->setIcon(QIcon(picture_path(button.Picture)));
         break;
+    }
     case forms::Kind::Label: {
         auto& label = static_cast<forms::Label&>(c);
         auto* l = static_cast<QLabel*>(w);

@@ -1,7 +1,7 @@
 // The real window of a form: a QWidget that mirrors any forms::Form.
 //
-// Every control of the form becomes a widget at its place (twips / 15 pixels)
-// inside its container. The widgets show what the model holds and nothing
+// Every control of the form becomes a widget at its place (twips in pixels of
+// the screen) inside its container, in the screen's colours. The widgets show what the model holds and nothing
 // else: a user's action goes to the model through the control's user-action
 // methods (typing runs KeyPress, the insertion, then Change), and the model
 // tells the view what changed through forms::Observer. Updates from the model
@@ -24,11 +24,11 @@ class QTimer;
 
 namespace view {
 
-constexpr int kTwipsPerPixel = 15;
+// Twips to whole pixels of the screen.
 int pixels(int twips);
 
-// The form's colour (0xBBGGRR or a system-colour reference) in the palette's terms.
-QColor colour(forms::Colour colour, const QPalette& palette);
+// The form's colour (0xBBGGRR or a system-colour reference) as it shows.
+QColor colour(forms::Colour colour);
 // The nearest installed face of the form's font, at its point size.
 QFont font(const forms::Font& font);
 

@@ -1,6 +1,7 @@
 #include "forms/forms.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace forms {
 
@@ -87,8 +88,8 @@ Control::Control(Form& form, std::string name, Kind kind)
       Height(0, store_and_notify<int>()),
       Enabled(true, store_and_notify<bool>()),
       Visible(true, store_and_notify<bool>()),
-      BackColor(kButtonFace, store_and_notify<Colour>()),
-      ForeColor(kButtonText, store_and_notify<Colour>()),
+      BackColor(screen::kButtonFace, store_and_notify<Colour>()),
+      ForeColor(screen::kButtonText, store_and_notify<Colour>()),
       Font(forms::Font{}, store_and_notify<forms::Font>()),
       form_(form),
       name_(std::move(name)),
@@ -99,6 +100,14 @@ Control::Control(Form& form, std::string name, Kind kind)
 
 void Control::place(Control* container, int left, int top, int width, int height, int tab)
 {
+    if (container && container->kind() == Kind::TabControl) {
+        size_t tabs = static_cast<TabControl*>(container)->TabCaption.size();
+        if (tab < 0 || static_cast<size_t>(tab) >= tabs)
+            throw std::out_of_range(name_ + ": no tab " + std::to_string(tab) + " on " + container->name() +
+                                    " (it has " + std::to_string(tabs) + ")");
+    } else if (tab != -1) {
+        throw std::out_of_range(name_ + ": tab " + std::to_string(tab) + " but no tab control to hold it");
+    }
     container_ = container;
     tab_ = tab;
     Left = left;
@@ -137,14 +146,13 @@ TextBox::TextBox(Form& form, std::string name)
           SelStart = std::min(SelStart, length);
           SelLength = 0;
           changed();
-          if (Change)
-              Change();
+          this->form().raise(Change);
       }),
       Locked(false, store_and_notify<bool>()),
       Alignment(Align::Left, store_and_notify<Align>())
 {
-    BackColor = kWindowBackground;
-    ForeColor = kWindowText;
+    BackColor = screen::kWindowBackground;
+    ForeColor = screen::kWindowText;
 }
 
 void TextBox::select(int start, int length)
@@ -166,7 +174,7 @@ void TextBox::type(std::string_view utf8)
             return;
         std::int16_t key = static_cast<std::int16_t>(ch < 0x10000 ? ch : 0xFFFD);
         if (KeyPress)
-            KeyPress(key);
+            form().raise([&] { KeyPress(key); });
         if (key == kBackspaceKey)
             erase_before_caret();
         else if (key >= 32 || key < 0)
@@ -227,12 +235,11 @@ ComboBox::ComboBox(Form& form, std::string name)
       ListIndex(-1, [this](int& stored, const int& value) {
           stored = value;
           changed();
-          if (Click)
-              Click();
+          this->form().raise(Click);
       })
 {
-    BackColor = kWindowBackground;
-    ForeColor = kWindowText;
+    BackColor = screen::kWindowBackground;
+    ForeColor = screen::kWindowText;
 }
 
 void ComboBox::pick(int index)
@@ -259,8 +266,7 @@ CheckBox::CheckBox(Form& form, std::string name)
               return;
           stored = value;
           changed();
-          if (Click)
-              Click();
+          this->form().raise(Click);
       })
 {
 }
@@ -292,8 +298,8 @@ OptionButton::OptionButton(Form& form, std::string name)
           }
           if (was != value)
               changed();
-          if (value && !was && Click)
-              Click();
+          if (value && !was)
+              this->form().raise(Click);
       })
 {
 }
@@ -328,7 +334,9 @@ Image::Image(Form& form, std::string name)
 Line::Line(Form& form, std::string name) : Control(form, std::move(name), Kind::Line) {}
 
 CommandButton::CommandButton(Form& form, std::string name)
-    : Control(form, std::move(name), Kind::CommandButton), Caption("", store_and_notify<std::string>())
+    : Control(form, std::move(name), Kind::CommandButton),
+      Caption("", store_and_notify<std::string>()),
+      Picture("", store_and_notify<std::string>())
 {
 }
 
@@ -337,8 +345,7 @@ void CommandButton::click()
     if (!Enabled.get())
         return;
     form().set_focus(this);
-    if (Click)
-        Click();
+    form().raise(Click);
 }
 
 // ---- Timer ----
@@ -350,8 +357,8 @@ Timer::Timer(Form& form, std::string name, int interval_ms)
 
 void Timer::tick()
 {
-    if (Enabled.get() && Interval > 0 && OnTimer)
-        OnTimer();
+    if (Enabled.get() && Interval > 0)
+        form().raise(OnTimer);
 }
 
 // ---- StatusBar ----
@@ -361,7 +368,7 @@ StatusBar::StatusBar(Form& form, std::string name) : Control(form, std::move(nam
 void StatusBar::set_panel_text(int panel, std::string text)
 {
     if (panel < 1 || panel > static_cast<int>(Panels.size()))
-        return;
+        throw std::out_of_range(name() + " has no panel " + std::to_string(panel));
     Panels[static_cast<size_t>(panel - 1)].text = std::move(text);
     changed();
 }
@@ -399,10 +406,10 @@ void Form::set_focus(Control* control)
         return;
     Control* old = focus_;
     focus_ = control;
-    if (old && old->LostFocus)
-        old->LostFocus();
-    if (control && focus_ == control && control->GotFocus)
-        control->GotFocus();
+    if (old)
+        raise(old->LostFocus);
+    if (control && focus_ == control)
+        raise(control->GotFocus);
     if (observer_ && control)
         observer_->control_changed(*control);
 }
@@ -419,7 +426,19 @@ std::int16_t Form::MsgBox(const std::string& prompt, int buttons, std::string bo
 
 void Form::load()
 {
-    Form_Load();
+    raise([this] { Form_Load(); });
+}
+
+void Form::raise(const std::function<void()>& handler)
+{
+    if (!handler)
+        return;
+    struct Level {
+        int& nesting;
+        ~Level() { --nesting; }
+    } level{++nesting_};
+    deepest_nesting_ = std::max(deepest_nesting_, nesting_);
+    handler();
 }
 
 } // namespace forms

@@ -16,6 +16,8 @@
 // - a modal message box returns 1 (OK) unless a view answers otherwise.
 #pragma once
 
+#include "screen/screen.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -24,13 +26,8 @@
 
 namespace forms {
 
-// 0xBBGGRR, or a system-colour reference (high bit set, low byte the index).
-using Colour = std::uint32_t;
-constexpr Colour kSystemColour = 0x80000000u;
-constexpr Colour kButtonFace = 0x8000000Fu;
-constexpr Colour kWindowBackground = 0x80000005u;
-constexpr Colour kWindowText = 0x80000008u;
-constexpr Colour kButtonText = 0x80000012u;
+// 0xBBGGRR, or a system-colour reference (screen/screen.h).
+using screen::Colour;
 
 struct Font {
     std::string name = "MS Sans Serif";
@@ -118,8 +115,9 @@ public:
     Form& form() const { return form_; }
 
     // Placement: the container (a frame or the tab control; null for the form),
-    // the tab (when the container is a tab control) and the box in twips,
-    // relative to the container.
+    // the tab (one of the tab control's tabs when the container is a tab
+    // control, else -1) and the box in twips, relative to the container.
+    // Throws std::out_of_range for a tab that is not there.
     void place(Control* container, int left, int top, int width, int height, int tab = -1);
     Control* container() const { return container_; }
     int tab() const { return tab_; }
@@ -268,6 +266,7 @@ public:
     CommandButton(Form& form, std::string name);
 
     Property<std::string> Caption;
+    Property<std::string> Picture; // resource path of a picture shown with the caption, empty for none
     std::function<void()> Click;
 
     void click(); // the user: focus first, then Click
@@ -296,7 +295,8 @@ public:
     StatusBar(Form& form, std::string name);
 
     std::vector<Panel> Panels; // index 0 is panel 1
-    void set_panel_text(int panel, std::string text); // panel counted from 1
+    // Panel counted from 1; throws std::out_of_range for a panel that is not there.
+    void set_panel_text(int panel, std::string text);
 };
 
 class TabControl : public Control {
@@ -345,6 +345,13 @@ public:
     void load();
     virtual void Form_Load() {}
 
+    // Runs an event handler (when there is one), counting how deep handlers
+    // run inside one another: nesting() inside a handler is at least 1, and
+    // deepest_nesting() the most seen since the form was built.
+    void raise(const std::function<void()>& handler);
+    int nesting() const { return nesting_; }
+    int deepest_nesting() const { return deepest_nesting_; }
+
 private:
     friend class Control;
     void add(Control* control) { controls_.push_back(control); }
@@ -355,6 +362,8 @@ private:
     MessageService* messages_ = nullptr;
     Observer* observer_ = nullptr;
     std::vector<std::string> shown_;
+    int nesting_ = 0;
+    int deepest_nesting_ = 0;
 };
 
 } // namespace forms

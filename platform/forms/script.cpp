@@ -1,10 +1,10 @@
 #include "forms/script.h"
 
 #include "runtime/runtime.h"
+#include "scripting/tokens.h"
 #include "system/system.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cstdio>
 #include <fstream>
@@ -28,95 +28,26 @@ struct ScriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-struct Token {
-    std::string text;
-    bool quoted = false;
-};
+using scripting::quote;
+using scripting::to_integer;
+using scripting::Token;
 
-std::string quote(std::string_view text)
-{
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\')
-            out.push_back('\\');
-        out.push_back(c);
-    }
-    return out + "\"";
-}
-
-// Well-formed UTF-8 without NUL or other control characters.
-bool valid_text(std::string_view s)
-{
-    for (size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c < 0x20 || c == 0x7F)
-            return false;
-        int extra = c < 0x80 ? 0 : c >= 0xC2 && c <= 0xDF ? 1 : c >= 0xE0 && c <= 0xEF ? 2 : c >= 0xF0 && c <= 0xF4 ? 3 : -1;
-        if (extra < 0 || i + static_cast<size_t>(extra) >= s.size() + (extra == 0 ? 1 : 0))
-            return false;
-        for (int k = 1; k <= extra; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2)
-                return false;
-        i += static_cast<size_t>(extra) + 1;
-    }
-    return true;
-}
-
-// Splits a line into bare words and double-quoted strings (escapes \" and \\);
-// "#" outside a string starts a comment.
+// A line split into tokens; its faults in the scenario language's words.
 std::vector<Token> tokenize(std::string_view line)
 {
-    std::vector<Token> tokens;
-    size_t i = 0;
-    while (i < line.size()) {
-        char c = line[i];
-        if (c == ' ' || c == '\t') {
-            ++i;
-        } else if (c == '#') {
-            break;
-        } else if (c == '"') {
-            Token token{"", true};
-            bool closed = false;
-            for (++i; i < line.size();) {
-                char d = line[i++];
-                if (d == '"') {
-                    closed = true;
-                    break;
-                }
-                if (d == '\\') {
-                    if (i == line.size() || (line[i] != '"' && line[i] != '\\'))
-                        throw ScriptError("bad escape in a string (only \\\" and \\\\ are known)");
-                    d = line[i++];
-                }
-                token.text.push_back(d);
-            }
-            if (!closed)
-                throw ScriptError("string not closed");
-            if (!valid_text(token.text))
-                throw ScriptError("string " + quote(token.text) + " is not printable UTF-8 text");
-            if (i < line.size() && line[i] != ' ' && line[i] != '\t')
-                throw ScriptError("blank expected after a string");
-            tokens.push_back(std::move(token));
-        } else {
-            size_t end = line.find_first_of(" \t\"", i);
-            if (end == std::string_view::npos)
-                end = line.size();
-            if (end < line.size() && line[end] == '"')
-                throw ScriptError("blank expected before a string");
-            tokens.push_back({std::string(line.substr(i, end - i)), false});
-            i = end;
+    using Fault = scripting::LineError::Fault;
+    try {
+        return scripting::tokenize(line, scripting::Texts::Strict);
+    } catch (const scripting::LineError& error) {
+        switch (error.fault()) {
+        case Fault::Unclosed: throw ScriptError("string not closed");
+        case Fault::BadEscape: throw ScriptError("bad escape in a string (only \\\" and \\\\ are known)");
+        case Fault::NotPrintable: throw ScriptError("string " + quote(error.text()) + " is not printable UTF-8 text");
+        case Fault::NoBlankAfter: throw ScriptError("blank expected after a string");
+        case Fault::NoBlankBefore: throw ScriptError("blank expected before a string");
         }
+        throw;
     }
-    return tokens;
-}
-
-std::optional<long long> to_integer(std::string_view text, int base = 10)
-{
-    long long value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
 }
 
 // The arguments of one command, consumed left to right.
@@ -150,7 +81,7 @@ public:
     long long number(std::string_view what, long long low, long long high)
     {
         std::string text = word(what);
-        std::optional<long long> value = to_integer(text);
+        std::optional<std::int64_t> value = to_integer(text);
         if (!value || *value < low || *value > high)
             throw ScriptError(std::string(what) + " must be a whole number from " + std::to_string(low) + " to " +
                               std::to_string(high) + ", not " + text);
@@ -249,7 +180,7 @@ std::optional<Value> read_property(Control& control, std::string_view property)
 // Whether the actual value equals the expected text, read as the value's type.
 bool matches(const Value& actual, const std::string& expected)
 {
-    std::optional<long long> number;
+    std::optional<std::int64_t> number;
     switch (actual.type) {
     case Value::Type::Text:
         return actual.text == expected;
@@ -283,8 +214,6 @@ public:
         try {
             while (std::getline(in, text)) {
                 ++line_;
-                if (!text.empty() && text.back() == '\r')
-                    text.pop_back();
                 if (line_ == 1 && text.starts_with("\xEF\xBB\xBF"))
                     text.erase(0, 3); // a byte-order mark some editors write
                 std::vector<Token> tokens = tokenize(text);
@@ -536,7 +465,7 @@ private:
             if (index < 0)
                 throw ScriptError(list.name() + " has no item " + quote(item.text));
         } else {
-            std::optional<long long> n = to_integer(item.text);
+            std::optional<std::int64_t> n = to_integer(item.text);
             if (!n || *n < 0 || *n >= count)
                 throw ScriptError(list.name() + " has no item " + item.text + " (it holds " + std::to_string(count) +
                                   ")");

@@ -8,24 +8,6 @@
 
 namespace uc {
 
-// ---------------------------------------------------------------- colours
-
-std::uint32_t rgb_of(std::uint32_t colour)
-{
-    // The standard scheme's system colours, 0x00RRGGBB.
-    static const std::uint32_t system[] = {
-        0xD4D0C8, 0x3A6EA5, 0x0A246A, 0x808080, 0xD4D0C8, 0xFFFFFF, 0x000000, 0x000000, 0x000000,
-        0xFFFFFF, 0xD4D0C8, 0xD4D0C8, 0x808080, 0x0A246A, 0xFFFFFF, 0xD4D0C8, 0x808080, 0x808080,
-        0x000000, 0xD4D0C8, 0xFFFFFF, 0x404040, 0xD4D0C8, 0x000000, 0xFFFFE1,
-    };
-    if (colour & 0x80000000u) {
-        std::uint32_t index = colour & 0xFF;
-        return index < std::size(system) ? system[index] : 0;
-    }
-    // 0xBBGGRR to 0xRRGGBB
-    return ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
-}
-
 // ---------------------------------------------------------------- pictures
 
 PicturePtr decode_bmp(const unsigned char* data, std::size_t size, std::string name)
@@ -96,8 +78,8 @@ void Image::Picture(PicturePtr picture)
 {
     picture_ = std::move(picture);
     if (!Stretch && picture_) {
-        Width = picture_->width * kTwipsPerPixel;
-        Height = picture_->height * kTwipsPerPixel;
+        Width = picture_->width * screen::kTwipsPerPixel;
+        Height = picture_->height * screen::kTwipsPerPixel;
     }
 }
 
@@ -127,8 +109,8 @@ void Label::fit()
     if (!AutoSize)
         return;
     TextSize size = measure_text(font_, caption_);
-    Width = size.width * kTwipsPerPixel;
-    Height = size.height * kTwipsPerPixel;
+    Width = size.width * screen::kTwipsPerPixel;
+    Height = size.height * screen::kTwipsPerPixel;
 }
 
 // ---------------------------------------------------------------- the control
@@ -143,7 +125,7 @@ std::int32_t next_handle()
 
 int pixels(float twips)
 {
-    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+    return static_cast<int>(std::lround(twips / screen::kTwipsPerPixel));
 }
 
 } // namespace
@@ -154,7 +136,9 @@ bool surface_holds(float width, float height)
         return false;
     // In double, rounded as pixels() rounds, so that no size overflows on the
     // way; a negative size has an empty surface.
-    auto side = [](float twips) { return std::max(0.0, std::round(static_cast<double>(twips) / kTwipsPerPixel)); };
+    auto side = [](float twips) {
+        return std::max(0.0, std::round(static_cast<double>(twips) / screen::kTwipsPerPixel));
+    };
     const double w = side(width), h = side(height);
     return w <= kLargestSurfaceSide && h <= kLargestSurfaceSide && w * h <= kLargestSurfaceArea;
 }
@@ -223,7 +207,7 @@ void UserControl::BackColor(std::uint32_t colour)
 
 void UserControl::Cls()
 {
-    std::fill(surface_.pixels.begin(), surface_.pixels.end(), rgb_of(back_color_));
+    std::fill(surface_.pixels.begin(), surface_.pixels.end(), screen::rgb(back_color_));
 }
 
 PicturePtr UserControl::Image() const
@@ -236,7 +220,7 @@ void UserControl::resize_surface()
     Picture resized;
     resized.width = std::max(0, pixels(width_));
     resized.height = std::max(0, pixels(height_));
-    resized.pixels.assign(static_cast<std::size_t>(resized.width) * resized.height, rgb_of(back_color_));
+    resized.pixels.assign(static_cast<std::size_t>(resized.width) * resized.height, screen::rgb(back_color_));
     for (int y = 0; y < std::min(resized.height, surface_.height); ++y)
         for (int x = 0; x < std::min(resized.width, surface_.width); ++x)
             resized.pixels[y * resized.width + x] = surface_.pixels[y * surface_.width + x];
@@ -317,10 +301,10 @@ com::Rgba UserControl::render() const
         if (!label->Transparent)
             for (int y = std::max(0, top); y < std::min(canvas.height, top + pixels(label->Height)); ++y)
                 for (int x = std::max(0, left); x < std::min(canvas.width, left + pixels(label->Width)); ++x)
-                    canvas.pixels[y * canvas.width + x] = rgb_of(label->BackColor);
+                    canvas.pixels[y * canvas.width + x] = screen::rgb(label->BackColor);
         if (label->Centred)
             left += (pixels(label->Width) - measure_text(label->Font(), label->Caption()).width) / 2;
-        draw_text(canvas, left, top, label->Font(), label->Caption(), rgb_of(label->ForeColor));
+        draw_text(canvas, left, top, label->Font(), label->Caption(), screen::rgb(label->ForeColor));
     }
     // Pixels of the mask colour in the mask picture, and those it does not
     // cover, are no part of the control.
@@ -328,7 +312,7 @@ com::Rgba UserControl::render() const
     out.width = canvas.width;
     out.height = canvas.height;
     out.pixels.resize(canvas.pixels.size());
-    std::uint32_t mask_rgb = rgb_of(MaskColor);
+    std::uint32_t mask_rgb = screen::rgb(MaskColor);
     for (int y = 0; y < canvas.height; ++y)
         for (int x = 0; x < canvas.width; ++x) {
             std::uint32_t rgb = canvas.pixels[y * canvas.width + x];

@@ -5,8 +5,8 @@
 // image and label children. The host side of it (the class factory and the
 // object the host holds) is in server.h.
 //
-// Sizes and positions are 32-bit floats in twips; the screen has 15 twips per
-// pixel. Failures are the run time's (rt::Failure with its error number).
+// Sizes and positions are 32-bit floats in twips (screen/screen.h gives the
+// twips per pixel and the colours). Failures are the run time's (rt::Failure with its error number).
 #pragma once
 
 #include <cstddef>
@@ -17,13 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "screen/screen.h"
 #include "usercontrol/com.h"
 
 namespace uc {
 
 using com::Font;
-
-inline constexpr float kTwipsPerPixel = 15.0f;
 
 // Error numbers the services fail with.
 enum ErrorNumber : int {
@@ -31,10 +30,6 @@ enum ErrorNumber : int {
     kResourceNotFound = 326,
     kInvalidPicture = 481,
 };
-
-// The plain RGB value of a colour (system-colour references resolved to the
-// standard scheme), as 0x00RRGGBB.
-std::uint32_t rgb_of(std::uint32_t colour);
 
 // A bitmap: pixel (x, y) is pixels[y * width + x] as 0x00RRGGBB.
 struct Picture {
@@ -102,8 +97,8 @@ public:
     void Font(com::Font font);
 
     float Left, Top, Width, Height;
-    std::uint32_t ForeColor = 0x80000008u;
-    std::uint32_t BackColor = 0x80000005u;
+    std::uint32_t ForeColor = screen::kWindowText;
+    std::uint32_t BackColor = screen::kWindowBackground;
     bool Transparent = true; // the background shows through
     bool Centred = true;     // text centred across the box
     bool AutoSize = false;
@@ -194,8 +189,8 @@ public:
     std::int32_t hDC() const { return hdc_; }
     Picture& surface() { return surface_; }
     PicturePtr Image() const;             // a snapshot of the surface
-    static float TwipsPerPixelX() { return kTwipsPerPixel; }
-    static float TwipsPerPixelY() { return kTwipsPerPixel; }
+    static float TwipsPerPixelX() { return screen::kTwipsPerPixel; }
+    static float TwipsPerPixelY() { return screen::kTwipsPerPixel; }
 
     // ---- host services
     void PropertyChanged(const std::string& name);
@@ -231,7 +226,7 @@ private:
     float width_;
     float height_;
     bool enabled_ = true;
-    std::uint32_t back_color_ = 0x8000000Fu;
+    std::uint32_t back_color_ = screen::kButtonFace;
     std::string access_keys_;
     std::int32_t hwnd_;
     std::int32_t hdc_;

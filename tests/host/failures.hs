@@ -9,6 +9,8 @@ create Probe.NoSuchClass
 expect error 429
 create {00000000-0000-0000-0000-000000000001}
 expect error 429
+create Probe.Hollow
+expect error 429
 create Probe.Probe
 set NoSuchProperty 1
 expect error 438

@@ -88,6 +88,9 @@ const std::vector<TypeParam> kKey{{"KeyCode", Type::Integer, true}, {"Shift", Ty
 
 constexpr com::Guid kLibId{0x0B0E0000, 0x1111, 0x4222, {0x83, 0x33, 0, 0, 0, 0, 0, 0x01}};
 constexpr com::Guid kClsId{0x0B0E0001, 0x1111, 0x4222, {0x83, 0x33, 0, 0, 0, 0, 0, 0x01}};
+// A class whose type library names an interface it does not describe: a
+// container must refuse to place it.
+constexpr com::Guid kHollowClsId{0x0B0E0004, 0x1111, 0x4222, {0x83, 0x33, 0, 0, 0, 0, 0, 0x01}};
 
 const com::TypeLib kTypeLib{
     "Probe",
@@ -96,7 +99,7 @@ const com::TypeLib kTypeLib{
     0,
     0,
     "",
-    {{"Probe", kClsId, com::kControl, "_Probe", "__Probe"}},
+    {{"Probe", kClsId, com::kControl, "_Probe", "__Probe"}, {"Hollow", kHollowClsId, com::kControl, "_Hollow", "__Probe"}},
     {
         {"_Probe",
          {0x0B0E0002, 0x1111, 0x4222, {0x83, 0x33, 0, 0, 0, 0, 0, 0x01}},
@@ -130,6 +133,7 @@ const com::TypeLib kTypeLib{
 
 const uc::ControlClass kClasses[] = {
     {kClsId, "Probe", "Probe.Probe", [] { return std::unique_ptr<uc::UserControl>(new Probe); }},
+    {kHollowClsId, "Hollow", "Probe.Hollow", [] { return std::unique_ptr<uc::UserControl>(new Probe); }},
 };
 
 const uc::Library kLibrary{kTypeLib, kClasses};

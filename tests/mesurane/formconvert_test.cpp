@@ -1,7 +1,7 @@
 // Formconvert checks that scenario files cannot reach: the incomplete-entry
 // filters (their boxes come with later tabs), the filter of every input box,
 // the window's description, the placement of every control, and the stored
-// widths of the time table.
+// widths of the time and force tables.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -104,6 +104,8 @@ TEST(WindowDescription, NamesMustBeKnownAndUnique)
     Formconvert form;
     const Window::Place unknown[] = {{"Text_nowhere", "Frame11", Window::Look::input, 0, 0, 10, 10}};
     EXPECT_THROW(form.place_all(unknown), std::logic_error);
+    const Window::Stroke not_a_line[] = {{"Labelmess", "Frame_pyth", 0, 0, 10, 10}};
+    EXPECT_THROW(form.draw_all(not_a_line), std::logic_error);
     EXPECT_THROW((Field<rt::Single>{form, "longueur_don"}), std::logic_error);
     EXPECT_NE(form.field("coef_temps_vit_result"), nullptr);
     EXPECT_EQ(form.field("no_such_field"), nullptr);
@@ -145,6 +147,18 @@ TEST(Tables, TimeUnitsAtBothWidths)
     EXPECT_EQ(table_temps[9].secondes_32.value(), 31536001024.0f);
     EXPECT_EQ(table_temps[8].secondes_32.value(), 3153600000.0f);
     EXPECT_EQ(table_temps[kHeures].temps, "heures");
+}
+
+// The force table at 32-bit: 10^-5 from the power function, 4.448 and 10.2 as
+// stored; row 3 is spelled one way in the given-unit lists, another in the
+// result lists.
+TEST(Tables, ForceUnitsAt32Bit)
+{
+    EXPECT_EQ(table_forces[0].newtons.value(), 9.99999975e-6f);
+    EXPECT_EQ(table_forces[3].newtons.value(), 4.44799995f);
+    EXPECT_EQ(table_forces[4].newtons.value(), 10.1999998f);
+    EXPECT_EQ(table_forces[3].donne, "livres(lb)");
+    EXPECT_EQ(table_forces[3].resultat, "livre(lb)");
 }
 
 } // namespace

@@ -3,10 +3,13 @@
 #include "mesurane/qt/formview.h"
 #include "system/system.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -153,11 +156,118 @@ TEST(Converter, RadiusFrameHeadsItsFiveColumns)
     }
 }
 
-// Pictures of the opening tab and of the built tabs, for a person to look at.
+// The work calculator writes its work into the energy converter; entering
+// the energy box clears the calculator.
+TEST(Converter, WorkFeedsTheEnergyConverter)
+{
+    Converter c(",");
+    c.show_tab(4);
+    c.type_over("Text_force_trav", "10");
+    c.type_over("Text_angl_trav", "60");
+    c.type_over("Text_long_trav", "2.5");
+    EXPECT_EQ(c.w<QLabel>("Label_comp_trav")->text(), "5");
+    EXPECT_EQ(c.w<QLabel>("Label_dist_trav")->text(), "2,5");
+    EXPECT_EQ(c.w("Text_result_don")->text(), "12,5");
+    EXPECT_EQ(c.w("Text_result_trav")->text(), "12,5");
+    EXPECT_TRUE(c.window->grab().toImage().save(SCREENSHOT_DIR "/window-tab4-work.png"));
+    QTest::mouseClick(c.w("Text_result_don"), Qt::LeftButton);
+    EXPECT_EQ(c.w("Text_force_trav")->text(), "0");
+    EXPECT_EQ(c.w<QLabel>("Label_comp_trav")->text(), "0");
+    EXPECT_EQ(c.w("Text_result_don")->text(), "0");
+    EXPECT_TRUE(c.messages.prompts.empty());
+}
+
+// Typing a speed after a torque computes the power and shows the check box
+// that chooses the driving value.
+TEST(Converter, TorqueRelationFollowsTheBoxTypedIn)
+{
+    Converter c(".");
+    c.show_tab(7);
+    auto* pilote = c.w<QCheckBox>("Check_puiss_pilote");
+    c.type_over("Text_couple", "10");
+    EXPECT_FALSE(pilote->isVisible());
+    c.type_over("Text_vit_couple", "1000");
+    EXPECT_TRUE(pilote->isVisible());
+    EXPECT_FALSE(pilote->isChecked());
+    EXPECT_EQ(c.w("Text_puiss_couple")->text(), "1047.12");
+    EXPECT_TRUE(c.window->grab().toImage().save(SCREENSHOT_DIR "/window-tab7-torque.png"));
+    EXPECT_TRUE(c.messages.prompts.empty());
+}
+
+// The triangle solver answers in its boxes, status label and check boxes as
+// the user drives it through the widgets.
+TEST(Converter, TriangleSolverThroughItsWidgets)
+{
+    Converter c(",");
+    c.show_tab(10);
+    c.type_over("Text_angl_trigo", "30");
+    c.type_over("Text_hyp", "2");
+    EXPECT_EQ(c.w("Text_adj")->text(), "1,7321");
+    EXPECT_TRUE(c.w("Text_adj")->isReadOnly());
+    EXPECT_EQ(c.w<QLabel>("Labelmess")->text(), "Parametres Ok");
+    QTest::mouseClick(c.w<QCheckBox>("Check_opp"), Qt::LeftButton);
+    EXPECT_EQ(c.messages.prompts, std::vector<std::string>{"2 valeurs pilotantes maximum"});
+    for (const char* check : {"Check_ang", "Check_hyp", "Check_opp", "Check_adj"})
+        EXPECT_FALSE(c.w<QCheckBox>(check)->isChecked()) << check;
+    EXPECT_EQ(c.w("Text_angl_trigo")->text(), "0");
+    EXPECT_EQ(c.w<QLabel>("Labelmess")->text(), "Parametres manquants");
+}
+
+// Across kinds with no density the message comes back at every recomputation
+// and sends the focus to the density box: the user answers it, types a
+// density where the focus is, and the flow converts.
+TEST(Converter, DensityMessageLeadsToTheDensityBox)
+{
+    Converter c(".");
+    c.show_tab(1);
+    c.type_over("Textdensité", "0");
+    c.type_over("textdebitsaisit", "2");
+    c.choose("Combo2", 25); // kg/sec, into m3/heure
+    EXPECT_EQ(c.messages.prompts, std::vector<std::string>{"conversion debit masse/volume la densité doit etre entrée"});
+    QLineEdit* density = c.w("Textdensité");
+    EXPECT_EQ(QApplication::focusWidget(), density);
+    density->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), "4");
+    EXPECT_EQ(density->text(), "4");
+    EXPECT_EQ(c.w("Textresult")->text(), "1800");
+    EXPECT_EQ(c.messages.prompts.size(), 1u);
+}
+
+// Every tab through the user's own keys and clicks: a number typed into each
+// box, the last item chosen in each list, each check box, option and button
+// clicked. Every message is answered, the window stays up, and each box shows
+// what the window's model holds.
+TEST(Converter, EveryTabByKeysAndMouse)
+{
+    Converter c(",");
+    for (forms::Control* frame : c.form->controls()) {
+        if (frame->container() != &c.form->SSTab1)
+            continue;
+        c.show_tab(frame->tab());
+        auto* page = c.w<QWidget>(frame->name().c_str());
+        for (QLineEdit* box : page->findChildren<QLineEdit*>())
+            if (box->isVisible() && !box->isReadOnly())
+                c.type_over(box->objectName().toUtf8().constData(), "2,5");
+        for (QComboBox* list : page->findChildren<QComboBox*>())
+            if (list->isVisible() && list->isEnabled())
+                c.choose(list->objectName().toUtf8().constData(), list->count() - 1);
+        for (QAbstractButton* button : page->findChildren<QAbstractButton*>())
+            if (button->isVisible() && button->isEnabled())
+                QTest::mouseClick(button, Qt::LeftButton);
+        for (QLineEdit* box : page->findChildren<QLineEdit*>()) {
+            auto* model = static_cast<forms::TextBox*>(c.form->find(box->objectName().toStdString()));
+            ASSERT_NE(model, nullptr);
+            EXPECT_EQ(box->text().toStdString(), model->Text.get()) << model->name();
+        }
+    }
+    EXPECT_TRUE(c.window->isVisible());
+}
+
+// Pictures of every tab, for a person to look at.
 TEST(Converter, Screenshots)
 {
     Converter c(",");
-    for (int tab : {3, 0, 1, 2}) {
+    for (int tab = 0; tab < 12; ++tab) {
         c.show_tab(tab);
         QImage shot = c.window->grab().toImage();
         EXPECT_EQ(shot.size(), QSize(706, 621));

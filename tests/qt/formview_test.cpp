@@ -198,6 +198,22 @@ TEST_F(Window, ModelWritesShowWithoutFeedingBack)
     EXPECT_EQ(view.windowTitle(), "Nouveau titre");
 }
 
+// A check box fills its box with its back colour; a command button shows its
+// picture and a black face at its heaviest weight; a disabled box's text is
+// the system's grey text.
+TEST_F(Window, ButtonsAndDisabledTextShowTheirLook)
+{
+    form.Check.BackColor = 0xE0E0E0;
+    QImage shot = w<QCheckBox>("Check")->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(shot.width() - 2, shot.height() / 2), QColor(0xE0, 0xE0, 0xE0));
+    form.Go.Picture = "user.xpm";
+    form.Go.Font = forms::Font{.name = "Arial Black"};
+    EXPECT_FALSE(w<QPushButton>("Go")->icon().isNull());
+    EXPECT_EQ(w<QPushButton>("Go")->font().weight(), QFont::Black);
+    form.Input.Enabled = false;
+    EXPECT_EQ(w("Input")->palette().color(QPalette::Disabled, QPalette::Text), QColor(0x80, 0x80, 0x80));
+}
+
 TEST_F(Window, UserChoicesGoThroughTheModel)
 {
     auto* units = w<QComboBox>("Units");

@@ -1,0 +1,172 @@
+#pragma once
+// Raster drawing layer: Windows GDI's names, argument orders and pixel rules on a 32-bit
+// pixel surface.
+//
+// Pixel rules (as a real GDI draws them):
+// - Rectangle, Ellipse and RoundRect exclude the right and bottom edges of their box: the
+//   outline of a 1-pixel pen runs through right-1 and bottom-1.
+// - LineTo draws from the current position up to, not including, its end point.
+// - A solid pen wider than 1 is centred on the outline, with round joins and caps; for an
+//   even width the extra pixel lies on the top/left side.
+// - The interior of a figure is the shape minus its outline; Polygon fills in alternate
+//   mode and strokes the closed outline.
+// - A null brush (BS_NULL) fills nothing and a null pen (PS_NULL) outlines nothing.
+// - Hatch brushes are 8 x 8 patterns aligned on the surface's origin; styled pens (dash, dot,
+//   ...) are 1 pixel wide (a wider one draws solid). The gaps of both are painted white, as
+//   GDI's default opaque background mode and background colour do.
+// - Colours are COLORREF values, 0x00BBGGRR, kept as given. The top byte is ignored when
+//   painting: a colour whose high bit is set (a system-colour reference passed untranslated)
+//   paints as its low 24 bits, as GDI does on a 32-bit surface.
+// - Everything is clipped to the surface; coordinates may be anywhere in the 32-bit range.
+//
+// Objects (pens, brushes) and device contexts are 32-bit handles in one process-wide table;
+// the null handle is 0. Each surface starts with a 1-pixel black solid pen and a white solid
+// brush selected (stock objects: not counted, DeleteObject on them does nothing).
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace gdi {
+
+using COLORREF = std::uint32_t;
+using BOOL = int;
+using HGDIOBJ = std::uint32_t;
+using HPEN = HGDIOBJ;
+using HBRUSH = HGDIOBJ;
+using HDC = HGDIOBJ;
+
+struct POINT {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+};
+
+struct LOGBRUSH {
+  std::uint32_t lbStyle = 0;  // BS_*
+  COLORREF lbColor = 0;
+  std::uint32_t lbHatch = 0;  // HS_* for BS_HATCHED
+};
+
+// Pen styles.
+inline constexpr int PS_SOLID = 0;
+inline constexpr int PS_DASH = 1;
+inline constexpr int PS_DOT = 2;
+inline constexpr int PS_DASHDOT = 3;
+inline constexpr int PS_DASHDOTDOT = 4;
+inline constexpr int PS_NULL = 5;
+
+// Brush styles.
+inline constexpr std::uint32_t BS_SOLID = 0;
+inline constexpr std::uint32_t BS_NULL = 1;
+inline constexpr std::uint32_t BS_HATCHED = 2;
+inline constexpr std::uint32_t BS_PATTERN = 3;
+inline constexpr std::uint32_t BS_INDEXED = 4;
+
+// Hatch styles of BS_HATCHED brushes.
+inline constexpr std::uint32_t HS_HORIZONTAL = 0;
+inline constexpr std::uint32_t HS_VERTICAL = 1;
+inline constexpr std::uint32_t HS_FDIAGONAL = 2;
+inline constexpr std::uint32_t HS_BDIAGONAL = 3;
+inline constexpr std::uint32_t HS_CROSS = 4;
+inline constexpr std::uint32_t HS_DIAGCROSS = 5;
+inline constexpr std::uint32_t HS_SOLID = 8;
+
+inline constexpr COLORREF RGB(unsigned r, unsigned g, unsigned b) {
+  return (r & 0xFF) | (g & 0xFF) << 8 | (b & 0xFF) << 16;
+}
+
+// A pixel of a surface is 0xFFRRGGBB (the layout of QImage::Format_RGB32).
+inline constexpr std::uint32_t PixelOf(COLORREF c) {
+  return 0xFF000000u | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+}
+inline constexpr COLORREF ColourOf(std::uint32_t pixel) {
+  return (pixel >> 16 & 0xFF) | (pixel & 0xFF00) | (pixel & 0xFF) << 16;
+}
+
+// A 32-bit pixel surface with its device context. Neither copyable nor movable: its HDC
+// refers to it until it is destroyed.
+class Surface {
+ public:
+  // Largest side and area; a larger or negative size throws std::invalid_argument.
+  static constexpr int kMaxSide = 32768;
+  static constexpr std::int64_t kMaxPixels = std::int64_t{1} << 26;
+
+  Surface(int width, int height, COLORREF fill = RGB(255, 255, 255));
+  ~Surface();
+  Surface(const Surface&) = delete;
+  Surface& operator=(const Surface&) = delete;
+
+  // New size, every pixel set to fill; the device context keeps its selections.
+  void resize(int width, int height, COLORREF fill);
+  void fill(COLORREF colour);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  std::uint32_t* bits() { return pixels_.data(); }  // rows top to bottom, width() per row
+  const std::uint32_t* bits() const { return pixels_.data(); }
+  COLORREF colourAt(int x, int y) const;  // 0 outside the surface
+
+  HDC hdc() const { return dc_; }
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint32_t> pixels_;
+  HDC dc_ = 0;
+};
+
+// Objects. A failed creation returns 0: an unknown pen or brush style, and BS_PATTERN and
+// BS_INDEXED (this layer has no bitmaps or palettes). A pen's width is taken without its sign,
+// 0 meaning 1; a hatched brush whose hatch is not one of HS_HORIZONTAL..HS_DIAGCROSS paints
+// solid (HS_SOLID). Creation fails too when the table's 65535 handles are in use.
+HPEN CreatePen(int style, int width, COLORREF colour);
+HBRUSH CreateBrushIndirect(const LOGBRUSH& brush);
+// Selects a pen or brush into dc and returns the one it replaces; 0 on a bad handle.
+HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
+// Deletes a pen or brush; deleting an object that is selected fails (FALSE) as in GDI.
+BOOL DeleteObject(HGDIOBJ object);
+
+// Figures: outlined with the selected pen, filled with the selected brush. A box is taken
+// whatever the order of its corners; an empty one draws nothing. Ellipses and rounded
+// rectangles wider or higher than 2^18 pixels, and figures drawn with a pen wider than that,
+// fail (FALSE) and draw nothing: their outlines are stepped pixel by pixel.
+BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
+BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int width, int height);
+BOOL Ellipse(HDC dc, int left, int top, int right, int bottom);
+BOOL Polygon(HDC dc, const POINT* points, int count);
+
+// Lines with the selected pen, from the current position.
+BOOL MoveToEx(HDC dc, int x, int y, POINT* old);
+BOOL LineTo(HDC dc, int x, int y);
+
+// Number of live pens and brushes (created, not yet deleted) in the process.
+std::size_t ObjectCount();
+
+// One call of this layer as the trace records it: the function name, its arguments in the
+// order of the call (Polygon: dc, count, then x and y of each point; MoveToEx: dc, x, y;
+// CreateBrushIndirect: style, colour, hatch) and its result.
+struct TraceCall {
+  std::string function;
+  std::vector<std::int64_t> args;
+  std::int64_t result = 0;
+  std::string str() const;  // "CreatePen(0, 3, 16744576) = 7"
+};
+
+// Records every call of this layer made on this thread while it lives; a recorder made
+// while another lives takes over until it ends.
+class TraceRecorder {
+ public:
+  TraceRecorder();
+  ~TraceRecorder();
+  TraceRecorder(const TraceRecorder&) = delete;
+  TraceRecorder& operator=(const TraceRecorder&) = delete;
+  const std::vector<TraceCall>& calls() const { return calls_; }
+  void clear() { calls_.clear(); }
+
+ private:
+  friend void Record(TraceCall call);  // the layer's own recording
+  std::vector<TraceCall> calls_;
+  TraceRecorder* previous_;
+};
+
+}  // namespace gdi

@@ -1,0 +1,37 @@
+#pragma once
+// What the figures read from the handle table, and the trace's recording.
+#include <optional>
+
+#include "gdi/gdi.h"
+
+namespace gdi {
+
+struct PenData {
+  int style = PS_SOLID;
+  std::int64_t width = 1;  // 1 or more
+  COLORREF colour = 0;
+};
+
+struct BrushData {
+  std::uint32_t style = BS_SOLID;
+  COLORREF colour = 0;
+  std::uint32_t hatch = 0;
+};
+
+// A device context's surface, selected pen and brush and current position.
+struct DrawState {
+  Surface* surface = nullptr;
+  PenData pen;
+  BrushData brush;
+  POINT position;
+};
+
+std::optional<DrawState> LookupDc(HDC dc);
+bool MoveTo(HDC dc, POINT to);  // untraced: LineTo's move
+
+bool Tracing();
+void Record(TraceCall call);
+// Records the call when a recorder listens and returns its result.
+std::int64_t Traced(const char* function, std::vector<std::int64_t> args, std::int64_t result);
+
+}  // namespace gdi

@@ -1,0 +1,329 @@
+#include "gdi/raster.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cwchar>
+#include <limits>
+
+namespace gdi::raster {
+namespace {
+
+using Wide = __int128;
+
+// floor(n / d) for d > 0.
+Wide FloorDiv(Wide n, Wide d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
+Wide CeilDiv(Wide n, Wide d) { return -FloorDiv(-n, d); }
+
+bool DashOn(const Dashes& dashes, Coord position) {
+  Coord total = 0;
+  for (auto run : dashes) total += run;
+  Coord at = position % total;
+  for (std::size_t k = 0; k < dashes.size(); ++k) {
+    if (at < dashes[k]) return k % 2 == 0;
+    at -= dashes[k];
+  }
+  return false;
+}
+
+void Plot(const Canvas& canvas, Coord x, Coord y, const ThinPen& pen, Coord position) {
+  if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return;
+  if (pen.dashes.empty() || DashOn(pen.dashes, position)) {
+    Span(canvas, y, x, x, pen.ink);
+  } else {
+    Span(canvas, y, x, x, Ink{pen.ink.background, nullptr, 0});
+  }
+}
+
+}  // namespace
+
+void Span(const Canvas& canvas, Coord y, Coord x0, Coord x1, const Ink& ink) {
+  if (y < 0 || y >= canvas.height) return;
+  x0 = std::max<Coord>(x0, 0);
+  x1 = std::min<Coord>(x1, canvas.width - 1);
+  if (x0 > x1) return;
+  std::uint32_t* row = canvas.bits + static_cast<std::size_t>(y) * canvas.width;
+  if (!ink.hatch && x1 - x0 < 32) {
+    for (Coord x = x0; x <= x1; ++x) row[x] = ink.pixel;
+  } else if (!ink.hatch) {
+    // wchar_t is 32 bits wide here: the C library's vectorised fill of 32-bit values.
+    static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
+    std::wmemset(reinterpret_cast<wchar_t*>(row + x0), static_cast<wchar_t>(ink.pixel),
+                 static_cast<std::size_t>(x1 - x0 + 1));
+  } else {
+    const unsigned bits = ink.hatch[y & 7];
+    for (Coord x = x0; x <= x1; ++x) row[x] = (bits >> (x & 7) & 1) ? ink.pixel : ink.background;
+  }
+}
+
+// Steps along the major axis; the minor coordinate is the exact one rounded to the nearest
+// pixel, a tie going to the smaller coordinate.
+void Line(const Canvas& canvas, Point a, Point b, ThinPen& pen) {
+  const Coord dx = b.x - a.x, dy = b.y - a.y;
+  const bool xMajor = std::abs(dx) >= std::abs(dy);
+  const Coord n = xMajor ? std::abs(dx) : std::abs(dy);
+  if (n == 0) return;
+  const Coord m = xMajor ? std::abs(dy) : std::abs(dx);
+  const Coord start = xMajor ? a.x : a.y, minorStart = xMajor ? a.y : a.x;
+  const Coord step = (xMajor ? dx : dy) < 0 ? -1 : 1;
+  const Coord minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
+  const Coord size = xMajor ? canvas.width : canvas.height;
+  const Coord first = std::max<Coord>(0, step > 0 ? -start : start - size + 1);
+  const Coord last = std::min<Coord>(n, step > 0 ? size - start : start + 1);
+  // Offset along the minor axis: floor((2 i m + n - bias) / 2n), bias 1 when the minor
+  // coordinate grows (a tie rounds down) and 0 when it shrinks.
+  const Coord bias = minorStep > 0 ? 1 : 0;
+  const Wide numerator = Wide{2} * first * m + n - bias;
+  Coord offset = static_cast<Coord>(numerator / (2 * Wide{n}));
+  Coord rest = static_cast<Coord>(numerator % (2 * Wide{n}));
+  for (Coord i = first; i < last; ++i) {
+    const Coord major = start + step * i, minor = minorStart + minorStep * offset;
+    Plot(canvas, xMajor ? major : minor, xMajor ? minor : major, pen, pen.phase + i);
+    rest += 2 * m;
+    if (rest >= 2 * n) {
+      rest -= 2 * n;
+      ++offset;
+    }
+  }
+  pen.phase += n;
+}
+
+namespace {
+
+// An edge crossing rows first..last: its column at the current row is the first pixel at or
+// right of the crossing, ceil(n / dy) with n = column * dy - rest, stepped row by row.
+struct Edge {
+  Coord first, last;
+  Coord column, rest, dy, step, stepRest;
+};
+
+Edge EdgeFrom(Point p, Point q, Coord first, Coord last) {
+  const Coord dx = q.x - p.x, dy = q.y - p.y;
+  const Wide n = Wide{p.x} * dy + Wide{first - p.y} * dx;
+  const Coord column = static_cast<Coord>(CeilDiv(n, dy));
+  const Coord step = static_cast<Coord>(FloorDiv(dx, dy));
+  return Edge{first, last, column, static_cast<Coord>(Wide{column} * dy - n), dy, step,
+              dx - step * dy};
+}
+
+void Advance(Edge& e) {
+  e.column += e.step;
+  e.rest -= e.stepRest;
+  if (e.rest < 0) {
+    ++e.column;
+    e.rest += e.dy;
+  }
+}
+
+// Scans a polygon in alternate mode over rows top..bottom, handing each span (row, first
+// column, last column) to `span`.
+template <class SpanSink>
+void ScanPolygon(std::span<const Point> points, Coord top, Coord bottom, SpanSink&& span) {
+  std::vector<Edge> edges;
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    Point p = points[k], q = points[(k + 1) % points.size()];
+    if (p.y == q.y) continue;
+    if (p.y > q.y) std::swap(p, q);
+    const Coord first = std::max(p.y, top), last = std::min(q.y - 1, bottom);
+    if (first <= last) edges.push_back(EdgeFrom(p, q, first, last));
+  }
+  std::sort(edges.begin(), edges.end(),
+            [](const Edge& a, const Edge& b) { return a.first < b.first; });
+  std::vector<Edge> active;
+  std::vector<Coord> crossings;
+  std::size_t next = 0;
+  for (Coord y = edges.empty() ? bottom + 1 : edges.front().first; y <= bottom; ++y) {
+    while (next < edges.size() && edges[next].first == y) active.push_back(edges[next++]);
+    if (active.empty()) {
+      if (next == edges.size()) break;
+      y = edges[next].first - 1;
+      continue;
+    }
+    crossings.clear();
+    for (const Edge& e : active) crossings.push_back(e.column);
+    std::sort(crossings.begin(), crossings.end());
+    for (std::size_t k = 0; k + 1 < crossings.size(); k += 2)
+      if (crossings[k] < crossings[k + 1]) span(y, crossings[k], crossings[k + 1] - 1);
+    std::erase_if(active, [y](const Edge& e) { return e.last == y; });
+    for (Edge& e : active) Advance(e);
+  }
+}
+
+}  // namespace
+
+void FillPolygon(const Canvas& canvas, std::span<const Point> points, const Ink& ink) {
+  ScanPolygon(points, 0, canvas.height - 1,
+              [&](Coord y, Coord x0, Coord x1) { Span(canvas, y, x0, x1, ink); });
+}
+
+// The ellipse of a w x h box stepped as a Bresenham-type curve through the box's pixels
+// (error terms after A. Zingl, "A Rasterizing Algorithm for Drawing Curves").
+std::vector<OutlineRow> EllipseOutline(Coord width, Coord height) {
+  std::vector<OutlineRow> rows(static_cast<std::size_t>(std::max<Coord>(height, 0)),
+                               OutlineRow{width, -1});
+  if (width <= 0 || height <= 0 || (width == 1 && height == 1)) return {};
+  auto mark = [&](Coord y, Coord x) {
+    OutlineRow& row = rows[static_cast<std::size_t>(y)];
+    row.inner = std::min(row.inner, x);
+    row.outer = std::max(row.outer, x);
+  };
+  if (width <= 2) {
+    for (Coord y = 0; y < height; ++y) mark(y, width - 1);
+    return rows;
+  }
+  const Coord a = width - 1, b = height - 1, odd = b & 1;
+  Coord dx = 4 * (1 - a) * b * b, dy = 4 * (odd + 1) * a * a;
+  Coord err = dx + dy + odd * a * a;
+  Coord x0 = 0, x1 = a, y0 = (b + 1) / 2, y1 = y0 - odd;
+  const Coord stepA = 8 * a * a, stepB = 8 * b * b;
+  do {
+    mark(y0, x1);
+    mark(y1, x1);
+    const Coord e2 = 2 * err;
+    if (e2 <= dy) {
+      ++y0;
+      --y1;
+      err += dy += stepA;
+    }
+    if (e2 >= dx) {
+      ++x0;
+      --x1;
+      err += dx += stepB;
+    }
+  } while (x0 <= x1);
+  while (y0 - y1 < b) {  // a flat ellipse's tips
+    mark(y0++, x1 + 1);
+    mark(y1--, x1 + 1);
+  }
+  return rows;
+}
+
+namespace {
+
+// A shape drawn many times over by a wide pen, as spans relative to where it is stamped.
+struct StampSpan {
+  Coord y, x0, x1;
+};
+using Stamp = std::vector<StampSpan>;
+
+template <class SpanSink>
+void Press(const Stamp& stamp, Point at, Coord runLength, SpanSink& sink) {
+  for (const StampSpan& s : stamp) sink(at.y + s.y, at.x + s.x0, at.x + s.x1 + runLength);
+}
+
+// The w x w disc of a round cap or join centred on the origin (the extra pixel of an even
+// width lies top/left).
+Stamp DiscStamp(Coord width) {
+  const auto rows = EllipseOutline(width, width);
+  Stamp disc;
+  for (Coord y = 0; y < width; ++y) {
+    const Coord outer = rows[static_cast<std::size_t>(y)].outer;
+    disc.push_back({y - width / 2, width - 1 - outer - width / 2, outer - width / 2});
+  }
+  return disc;
+}
+
+// The band of a segment from p to q: its centre line moved by half the width to each side,
+// the corners rounded to whole pixels.
+std::array<Point, 4> Band(Point p, Point q, Coord width) {
+  const double dx = static_cast<double>(q.x - p.x), dy = static_cast<double>(q.y - p.y);
+  const double half = static_cast<double>(width) / 2 / std::hypot(dx, dy);
+  const double nx = -dy * half, ny = dx * half;
+  auto corner = [](Point at, double ox, double oy) {
+    return Point{at.x + static_cast<Coord>(std::floor(ox + 0.5)),
+                 at.y + static_cast<Coord>(std::floor(oy + 0.5))};
+  };
+  return {corner(p, nx, ny), corner(q, nx, ny), corner(q, -nx, -ny), corner(p, -nx, -ny)};
+}
+
+Stamp BandStamp(Point step, Coord width) {
+  Stamp band;
+  const auto corners = Band({0, 0}, step, width);
+  ScanPolygon(corners, -width - 2, width + 2,
+              [&](Coord y, Coord x0, Coord x1) { band.push_back({y, x0, x1}); });
+  return band;
+}
+
+// Discs at every point of the column x, rows top..bottom: each row takes the widest disc row
+// that reaches it (the disc's centre row is one of its widest).
+template <class SpanSink>
+void PressColumn(const Stamp& disc, Coord x, Coord top, Coord bottom, SpanSink& sink) {
+  const Coord first = disc.front().y, last = disc.back().y;
+  for (Coord y = top + first; y <= bottom + last; ++y) {
+    const Coord row = std::clamp<Coord>(0, y - bottom, y - top);
+    const StampSpan& s = disc[static_cast<std::size_t>(row - first)];
+    sink(y, x + s.x0, x + s.x1);
+  }
+}
+
+// The last point of the run from points[k] that goes on by `step`.
+std::size_t RunEnd(std::span<const Point> points, std::size_t k, Point step) {
+  std::size_t end = k;
+  while (end + 1 < points.size() && points[end + 1].x == points[end].x + step.x &&
+         points[end + 1].y == points[end].y + step.y)
+    ++end;
+  return end;
+}
+
+bool Adjacent(Point p, Point q) { return std::abs(p.x - q.x) <= 1 && std::abs(p.y - q.y) <= 1; }
+
+// A disc at every point and a band along every segment, as spans of rows top..bottom. The
+// band of a step to a neighbour along a row or column lies inside the discs; that of a
+// diagonal step is stamped; the others are scanned. Discs along a row or a column of
+// neighbouring points are stamped as one run.
+template <class SpanSink>
+void StrokeWide(std::span<const Point> points, bool closed, Coord width, Coord top, Coord bottom,
+                SpanSink&& sink) {
+  const std::size_t n = points.size();
+  if (n == 0) return;
+  const Stamp disc = DiscStamp(width);
+  std::array<Stamp, 4> diagonals;  // steps (1, 1), (1, -1), (-1, 1), (-1, -1)
+  const std::size_t segments = closed ? n : n - 1;
+  for (std::size_t k = 0; k < segments; ++k) {
+    const Point p = points[k], q = points[(k + 1) % n];
+    if (!Adjacent(p, q)) {
+      ScanPolygon(Band(p, q, width), top, bottom, sink);
+      continue;
+    }
+    if (p.x == q.x || p.y == q.y) continue;
+    Stamp& stamp = diagonals[(q.x < p.x ? 2 : 0) + (q.y < p.y ? 1 : 0)];
+    if (stamp.empty()) stamp = BandStamp({q.x - p.x, q.y - p.y}, width);
+    Press(stamp, p, 0, sink);
+  }
+  for (std::size_t k = 0; k < n;) {
+    const std::size_t across = RunEnd(points, k, {1, 0}), down = RunEnd(points, k, {0, 1});
+    const std::size_t up = RunEnd(points, k, {0, -1});
+    if (across > k || (down == k && up == k)) {
+      Press(disc, points[k], points[across].x - points[k].x, sink);
+      k = across + 1;
+    } else {
+      const std::size_t end = std::max(down, up);
+      PressColumn(disc, points[k].x, std::min(points[k].y, points[end].y),
+                  std::max(points[k].y, points[end].y), sink);
+      k = end + 1;
+    }
+  }
+}
+
+}  // namespace
+
+void WidePath(const Canvas& canvas, std::span<const Point> points, bool closed, Coord width,
+              const Ink& ink) {
+  StrokeWide(points, closed, width, 0, canvas.height - 1,
+             [&](Coord y, Coord x0, Coord x1) { Span(canvas, y, x0, x1, ink); });
+}
+
+std::vector<RowSpan> WideHull(std::span<const Point> points, Coord width, Coord top,
+                              Coord bottom) {
+  std::vector<RowSpan> rows(static_cast<std::size_t>(std::max<Coord>(bottom - top + 1, 0)),
+                            RowSpan{std::numeric_limits<Coord>::max(), std::numeric_limits<Coord>::min()});
+  StrokeWide(points, false, width, top, bottom, [&](Coord y, Coord x0, Coord x1) {
+    if (y < top || y > bottom) return;
+    RowSpan& row = rows[static_cast<std::size_t>(y - top)];
+    row.x0 = std::min(row.x0, x0);
+    row.x1 = std::max(row.x1, x1);
+  });
+  return rows;
+}
+
+}  // namespace gdi::raster
