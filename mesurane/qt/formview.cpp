@@ -344,12 +344,18 @@ struct ColumnHeads {
     int room = 0; // pixels the frame's controls move down (and the frame grows) for the heads
 };
 
-// The runs of a caption that heads columns; none for any other caption.
+// The runs of a caption that heads columns; none for any other caption. A run
+// in parentheses remarks on the run before it: "conversion de forces    (entrez
+// une valeur négative ...)" is a caption and its remark, not two heads.
 QStringList column_runs(const QString& caption)
 {
     static const QRegularExpression long_blanks(" {3,}");
     QStringList runs = caption.trimmed().split(long_blanks, Qt::SkipEmptyParts);
-    return runs.size() >= 2 ? runs : QStringList{};
+    if (runs.size() < 2 || std::any_of(runs.begin() + 1, runs.end(), [](const QString& run) {
+            return run.startsWith('(');
+        }))
+        return {};
+    return runs;
 }
 
 // A head on two lines, its last parenthesis (its unit) on the second:
@@ -429,6 +435,9 @@ public:
         heads_ = std::move(heads);
         update();
     }
+    // Pixels the frame grows by for a frame in it whose heads take room beyond its bottom.
+    int growth() const { return growth_; }
+    void set_growth(int growth) { growth_ = growth; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -458,6 +467,7 @@ protected:
 
 private:
     ColumnHeads heads_;
+    int growth_ = 0;
 };
 
 // A line drawn between two points of its container.
@@ -920,8 +930,10 @@ void FormView::place(forms::Control& c)
         int h = c.Height > 0 ? pixels(c.Height) : w->fontMetrics().height() + 8;
         w->setGeometry(0, height() - h, width(), h);
     } else {
-        int room = c.kind() == forms::Kind::Frame ? static_cast<FrameView*>(w)->heads().room : 0;
-        w->setGeometry(pixels(c.Left), pixels(c.Top) + y_offset, pixels(c.Width), pixels(c.Height) + room);
+        // A frame grows by its heads' room and by what its controls' growth takes.
+        auto* frame = c.kind() == forms::Kind::Frame ? static_cast<FrameView*>(w) : nullptr;
+        int grown = frame ? frame->heads().room + frame->growth() : 0;
+        w->setGeometry(pixels(c.Left), pixels(c.Top) + y_offset, pixels(c.Width), pixels(c.Height) + grown);
     }
 }
 
@@ -942,44 +954,93 @@ std::vector<FormView::Head> FormView::column_heads(const forms::Control& frame) 
     return out;
 }
 
-void FormView::arrange_heads(const forms::Control& frame)
+int FormView::gap_under(const forms::Control& c) const
 {
-    auto* view = static_cast<FrameView*>(widget(frame));
-    if (!view)
-        return;
-    const QString caption = qt(static_cast<const forms::Frame&>(frame).Caption);
-    // Only frames whose captions could head columns are followed as their
-    // neighbours change; a frame that no longer could loses its heads here.
+    const forms::Control* container = c.container();
+    return std::max(0, pixels(container ? container->Height.get() : form_.ClientHeight) - pixels(c.Top + c.Height));
+}
+
+namespace {
+
+// What a frame growing may take of a gap under it: all but the last 6 pixels.
+int slack(int gap)
+{
+    return std::max(0, gap - 6);
+}
+
+} // namespace
+
+int FormView::free_below(const forms::Control& c) const
+{
+    const int bottom = pixels(c.Top + c.Height);
+    int free = slack(gap_under(c));
+    if (c.container() && c.container()->kind() == forms::Kind::Frame)
+        free += free_below(*c.container());
+    for (const forms::Control* s : form_.controls())
+        if (s != &c && s->container() == c.container() && s->tab() == c.tab() && s->kind() != forms::Kind::Timer &&
+            s->kind() != forms::Kind::Line && s->Top >= c.Top + c.Height && s->Left < c.Left + c.Width &&
+            c.Left < s->Left + s->Width)
+            free = std::min(free, slack(pixels(s->Top) - bottom));
+    return free;
+}
+
+void FormView::follow_heads(const forms::Control& frame)
+{
     auto followed = std::find(heading_frames_.begin(), heading_frames_.end(), &frame);
-    if (column_runs(caption).isEmpty()) {
-        if (followed != heading_frames_.end())
-            heading_frames_.erase(followed);
-        if (view->heads().heads.isEmpty())
-            return; // a plain caption, as it was
-    } else if (followed == heading_frames_.end()) {
+    const bool runs = !column_runs(qt(static_cast<const forms::Frame&>(frame).Caption)).isEmpty();
+    auto* view = static_cast<FrameView*>(widget(frame));
+    if (runs && followed == heading_frames_.end())
         heading_frames_.push_back(&frame);
-    }
-    // The frame's boxes, and the room under the frame before a sibling or its container's edge.
-    std::vector<QRect> boxes;
-    const int bottom = pixels(frame.Top + frame.Height);
-    int free_below = pixels(frame.container() ? frame.container()->Height.get() : form_.ClientHeight) - bottom;
-    for (forms::Control* c : form_.controls()) {
-        if (c->kind() == forms::Kind::Timer || c->kind() == forms::Kind::Line)
-            continue;
-        if (c->container() == &frame)
-            boxes.emplace_back(pixels(c->Left), pixels(c->Top), pixels(c->Width), pixels(c->Height));
-        else if (c != &frame && c->container() == frame.container() && c->tab() == frame.tab() &&
-                 pixels(c->Top) >= bottom && c->Left < frame.Left + frame.Width && frame.Left < c->Left + c->Width)
-            free_below = std::min(free_below, pixels(c->Top) - bottom);
-    }
-    const int room = view->heads().room;
-    view->set_heads(lay_out_heads(caption, std::move(boxes), view->font(), pixels(frame.Width), free_below));
-    if (view->heads().room == room)
-        return;
-    place(const_cast<forms::Control&>(frame));
+    else if (!runs && followed != heading_frames_.end())
+        heading_frames_.erase(followed);
+    else if (!runs && (!view || (view->heads().heads.isEmpty() && view->growth() == 0)))
+        return; // a plain caption, as it was
+    arrange_heads();
+}
+
+void FormView::arrange_heads()
+{
+    // What every frame has now: its heads' room and its growth.
+    std::map<const forms::Control*, std::pair<int, int>> before;
     for (forms::Control* c : form_.controls())
-        if (c->container() == &frame)
-            place(*c);
+        if (c->kind() == forms::Kind::Frame)
+            if (auto* view = static_cast<FrameView*>(widget(*c)))
+                before[c] = {view->heads().room, view->growth()};
+    // The heads of each frame that may have some, as much room as there is
+    // under it; the frames holding it grow by what goes beyond their bottoms.
+    std::map<const forms::Control*, int> growth;
+    for (forms::Control* c : form_.controls())
+        if (c->kind() == forms::Kind::Frame)
+            if (auto* view = static_cast<FrameView*>(widget(*c)))
+                view->set_heads({});
+    for (const forms::Control* frame : heading_frames_) {
+        auto* view = static_cast<FrameView*>(widget(*frame));
+        if (!view)
+            continue;
+        std::vector<QRect> boxes;
+        for (const forms::Control* c : form_.controls())
+            if (c->container() == frame && c->kind() != forms::Kind::Timer && c->kind() != forms::Kind::Line)
+                boxes.emplace_back(pixels(c->Left), pixels(c->Top), pixels(c->Width), pixels(c->Height));
+        view->set_heads(lay_out_heads(qt(static_cast<const forms::Frame&>(*frame).Caption), std::move(boxes),
+                                      view->font(), pixels(frame->Width), free_below(*frame)));
+        int need = view->heads().room - slack(gap_under(*frame));
+        for (const forms::Control* c = frame->container(); need > 0 && c && c->kind() == forms::Kind::Frame;
+             c = c->container()) {
+            growth[c] = std::max(growth[c], need);
+            need -= slack(gap_under(*c));
+        }
+    }
+    // Frames whose room or growth changed are placed anew, with their controls.
+    for (auto& [frame, was] : before) {
+        auto* view = static_cast<FrameView*>(widget(*frame));
+        view->set_growth(growth.count(frame) ? growth[frame] : 0);
+        if (std::pair(view->heads().room, view->growth()) == was)
+            continue;
+        place(const_cast<forms::Control&>(*frame));
+        for (forms::Control* c : form_.controls())
+            if (c->container() == frame)
+                place(*c);
+    }
 }
 
 void FormView::sync(forms::Control& c)
@@ -1060,7 +1121,7 @@ void FormView::sync(forms::Control& c)
         w->setAutoFillBackground(true);
         set_colours(w, QPalette::Window, QPalette::WindowText, c);
         static_cast<QGroupBox*>(w)->setTitle(qt(static_cast<forms::Frame&>(c).Caption));
-        arrange_heads(c);
+        follow_heads(c);
         break;
     case forms::Kind::Image:
         static_cast<QLabel*>(w)->setPixmap(QPixmap(picture_path(static_cast<forms::Image&>(c).Picture))); // clipped by its box
@@ -1086,11 +1147,12 @@ void FormView::sync(forms::Control& c)
     case forms::Kind::Timer:
         break;
     }
-    // A frame whose caption heads columns follows its boxes and the controls under it.
-    for (std::size_t i = 0; i < heading_frames_.size(); ++i)
-        if (const forms::Control* frame = heading_frames_[i];
-            frame != &c && (frame == c.container() || frame->container() == c.container()))
-            arrange_heads(*frame);
+    // A frame whose caption heads columns follows its boxes and the controls around it.
+    if (c.kind() != forms::Kind::Frame &&
+        std::any_of(heading_frames_.begin(), heading_frames_.end(), [&c](const forms::Control* frame) {
+            return frame == c.container() || frame->container() == c.container();
+        }))
+        arrange_heads();
     w->setVisible(c.Visible);
     if (form_.focused() == &c && QApplication::focusWidget() != w)
         w->setFocus(Qt::OtherFocusReason);

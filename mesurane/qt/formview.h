@@ -102,9 +102,18 @@ private:
     QWidget* create(forms::Control& control);
     QWidget* container_widget(const forms::Control& control) const;
     void place(forms::Control& control);
-    // A frame whose caption heads columns over its boxes: the heads' layout, and
-    // the frame and its controls placed anew when the heads' room changes.
-    void arrange_heads(const forms::Control& frame);
+    // Frames whose captions head columns over their boxes (see FrameView):
+    // follow_heads notes whether a frame's caption may, then arranges them
+    // all; arrange_heads lays out the heads of every such frame, the room each
+    // takes under it and the growth of the frames holding it, and places anew
+    // the frames that changed, with their controls.
+    void follow_heads(const forms::Control& frame);
+    void arrange_heads();
+    // Pixels between a control's bottom and its container's; free_below, the
+    // pixels it may grow by: those gaps less 6 pixels kept, its containers'
+    // own growth, up to a control under it.
+    int gap_under(const forms::Control& control) const;
+    int free_below(const forms::Control& control) const;
     void sync(forms::Control& control);
     void focus_in(QWidget* widget, Qt::FocusReason reason);
 

@@ -156,6 +156,25 @@ TEST(Converter, RadiusFrameHeadsItsFiveColumns)
     }
 }
 
+// The other captions that head columns do so too, and a caption with a
+// remark in parentheses stays a caption; a frame holding heads that need more
+// room grows with them.
+TEST(Converter, ColumnHeadsOfTheOtherTabs)
+{
+    Converter c(".");
+    EXPECT_TRUE(c.window->column_heads(c.form->forces.Frame35).empty());
+    EXPECT_EQ(c.window->column_heads(c.form->puissance.Frame12).size(), 3u);
+    c.show_tab(11);
+    const auto heads = c.window->column_heads(c.form->temperature.Frame90);
+    ASSERT_EQ(heads.size(), 3u);
+    EXPECT_EQ(heads[1].text.toStdString(), "longueur\n(m)");
+    auto* frame = c.w<QGroupBox>("Frame90");
+    auto* holder = c.w<QGroupBox>("Frame31");
+    for (const auto& head : heads)
+        EXPECT_LT(head.box.bottom(), c.w("Text_don_long_dilat")->y());
+    EXPECT_GE(holder->height() - 1 - frame->geometry().bottom(), 6);
+}
+
 // The work calculator writes its work into the energy converter; entering
 // the energy box clears the calculator.
 TEST(Converter, WorkFeedsTheEnergyConverter)

@@ -388,7 +388,7 @@ struct HeadsForm : forms::Form {
     HeadsForm() : forms::Form("Heads")
     {
         ClientWidth = 6000;
-        ClientHeight = 4000;
+        ClientHeight = 6000;
         Columns.place(nullptr, 120, 120, 4800, 900);
         Columns.Caption = "first (m)      second      third one (km)   ";
         for (int i = 0; i < 3; ++i)
@@ -396,11 +396,28 @@ struct HeadsForm : forms::Form {
         Below.place(nullptr, 120, 1320, 4800, 900);
         Below.Caption = "a   b   c"; // three runs over one box: a caption like any other
         Lone.place(&Below, 120, 300, 1440, 405);
+        // Heads in a frame in a frame, with no room under either: the outer one grows.
+        Outer.place(nullptr, 120, 2400, 4800, 1200);
+        Outer.Caption = "Outer";
+        Inner.place(&Outer, 120, 300, 4560, 780);
+        Inner.Caption = "one   two";
+        for (int i = 0; i < 2; ++i)
+            pair[i].place(&Inner, 120 + 2280 * i, 300, 2160, 405);
+        // A caption and its remark in parentheses, over two boxes: no heads.
+        Remark.place(nullptr, 120, 4200, 4800, 600);
+        Remark.Caption = "a title    (and a remark)";
+        for (int i = 0; i < 2; ++i)
+            remarked[i].place(&Remark, 120 + 2280 * i, 300, 2160, 255);
     }
     forms::Frame Columns{*this, "Columns"};
     forms::TextBox boxes[3] = {{*this, "A"}, {*this, "B"}, {*this, "C"}};
     forms::Frame Below{*this, "Below"};
     forms::TextBox Lone{*this, "Lone"};
+    forms::Frame Outer{*this, "Outer"};
+    forms::Frame Inner{*this, "Inner"};
+    forms::TextBox pair[2] = {{*this, "P"}, {*this, "Q"}};
+    forms::Frame Remark{*this, "Remark"};
+    forms::TextBox remarked[2] = {{*this, "R"}, {*this, "S"}};
 };
 
 } // namespace
@@ -433,8 +450,8 @@ TEST(FrameHeads, RunsOfACaptionHeadTheBoxesOfTheFramesFirstRow)
     EXPECT_EQ(view.findChild<QLineEdit*>("A")->y(), 20 + room);
     EXPECT_EQ(columns->height(), 60 + room);
     EXPECT_EQ(columns->title().toStdString(), form.Columns.Caption.get());
-    // It grows no further than the frame under it.
-    form.Below.Top = (68 + 3) * 15;
+    // It grows no further than the frame under it, 6 pixels kept between them.
+    form.Below.Top = (68 + 6 + 3) * 15;
     EXPECT_EQ(columns->height(), 60 + 3);
     EXPECT_EQ(view.findChild<QLineEdit*>("B")->y(), 20 + 3);
     form.Below.Top = 1320;
@@ -442,6 +459,16 @@ TEST(FrameHeads, RunsOfACaptionHeadTheBoxesOfTheFramesFirstRow)
     // A caption whose runs are not as many as the boxes is drawn as a caption.
     EXPECT_TRUE(view.column_heads(form.Below).empty());
     EXPECT_EQ(view.findChild<QLineEdit*>("Lone")->y(), 20);
+
+    // The inner frame grows by its heads' room; the outer one, with 8 pixels
+    // under the inner one, by the rest, keeping 6 of them.
+    const auto inner = view.column_heads(form.Inner);
+    ASSERT_EQ(inner.size(), 2u);
+    const int inner_room = view.findChild<QLineEdit*>("P")->y() - 20;
+    EXPECT_EQ(inner_room, 6 + inner[0].box.height() + 3 - 20);
+    EXPECT_EQ(view.findChild<QGroupBox*>("Inner")->height(), 52 + inner_room);
+    EXPECT_EQ(view.findChild<QGroupBox*>("Outer")->height(), 80 + inner_room - 2);
+    EXPECT_TRUE(view.column_heads(form.Remark).empty());
 
     // A new caption: no heads, the boxes back at their places; then heads again.
     form.Columns.Caption = "A frame";
