@@ -189,19 +189,6 @@ std::vector<std::string> characters(const std::string& text)
     return out;
 }
 
-// Lower case of one character: A to Z and the Latin-1 capitals.
-std::string lower(std::string c)
-{
-    if (c.size() == 1 && c[0] >= 'A' && c[0] <= 'Z')
-        c[0] = static_cast<char>(c[0] - 'A' + 'a');
-    else if (c.size() == 2 && static_cast<unsigned char>(c[0]) == 0xC3) {
-        auto second = static_cast<unsigned char>(c[1]);
-        if (second >= 0x80 && second <= 0x9E && second != 0x97)
-            c[1] = static_cast<char>(second + 0x20);
-    }
-    return c;
-}
-
 // The code of a one-character text of a code from 0 to 255 (as rt::chr writes it).
 std::int16_t code_of(const std::string& c)
 {
@@ -234,14 +221,14 @@ void GlintStyleButton::UpdateAccessKeys()
         return;
     }
     if (at(p + 1) != "&") {
-        AccessKeys(lower(at(p + 1)));
+        AccessKeys(rt::lcase(at(p + 1)));
         return;
     }
     std::size_t q = find_amp(p + 2);
     if (q == 0 || (q < n && at(q + 1) == "&"))
         AccessKeys("");
     else
-        AccessKeys(q == n ? "" : lower(at(q + 1)));
+        AccessKeys(q == n ? "" : rt::lcase(at(q + 1)));
 }
 
 void GlintStyleButton::UserControl_AccessKeyPress(std::int16_t)
@@ -365,7 +352,7 @@ void GlintStyleButton::UserControl_KeyUp(std::int16_t KeyCode, std::int16_t Shif
     // Alt with the key whose character is the access key (compared as
     // characters: F1, code 112, is "p").
     rt::resume_next([&] {
-        if (!AccessKeys().empty() && Shift == 4 && lower(rt::chr(KeyCode)) == AccessKeys())
+        if (!AccessKeys().empty() && Shift == 4 && rt::lcase(rt::chr(KeyCode)) == AccessKeys())
             UserControl_AccessKeyPress(code_of(AccessKeys()));
     });
     RaiseEvent(DISPID_KeyUp, KeyCode, Shift);

@@ -324,6 +324,9 @@ TEST_F(Glintbutton, AccessKeyFollowsTheCaption)
         {"Sa&ve", "v"}, {"Save&", ""},   {"&&", ""},     {"a&&b", ""},      {"&&x&y", "y"},
         {"&&x&", ""},   {"&&x&&y", ""},  {"&&&x", "x"},  {"& ", " "},        {"&Éa", "é"},
         {"x&&", ""},    {"&a&b", "a"},
+        // Beyond Latin-1: lower case as Unicode maps it, one character for one.
+        {"&Ωmega", "ω"}, {"&Жук", "ж"},   {"Ŀ&Œuvre", "œ"}, {"&İ", "i"},      {"&ẞ", "ß"},
+        {"&𐐀", "𐐨"},   {"&ω", "ω"},     {"&中", "中"},   {"&Ⅷ", "ⅷ"},
     };
     for (auto [caption, key] : cases) {
         SCOPED_TRACE(caption);
