@@ -799,18 +799,26 @@ FormView::FormView(forms::Form& form, QWidget* parent) : QWidget(parent), form_(
     setAutoFillBackground(true);
     if (!form.icon.empty())
         setWindowIcon(QIcon(picture_path(form.icon)));
-    for (forms::Control* c : form.controls()) {
-        if (QWidget* w = create(*c)) {
+    // Each control is made in its container, after it and brought up to date
+    // at once (containers may follow their controls in the form's order), so
+    // that it takes its container's font as it is made and no font has to be
+    // worked out again in controls a container already holds.
+    std::vector<forms::Control*> outer_first = form.controls();
+    auto depth = [](const forms::Control* c) {
+        int d = 0;
+        for (; c->container(); c = c->container())
+            ++d;
+        return d;
+    };
+    std::stable_sort(outer_first.begin(), outer_first.end(),
+                     [&](const forms::Control* a, const forms::Control* b) { return depth(a) < depth(b); });
+    for (forms::Control* c : outer_first) {
+        if (QWidget* w = create(*c, container_widget(*c))) {
             w->setObjectName(qt(c->name()));
             w->installEventFilter(this);
             widgets_[c] = w;
             controls_[w] = c;
         }
-    }
-    // Containers may follow their controls in the form's order: place once all exist.
-    for (forms::Control* c : form.controls()) {
-        if (QWidget* w = widget(*c))
-            w->setParent(container_widget(*c));
         sync(*c);
     }
     form_changed(form);
@@ -833,14 +841,14 @@ QWidget* FormView::widget(const forms::Control& control) const
     return it == widgets_.end() ? nullptr : it->second;
 }
 
-QWidget* FormView::create(forms::Control& c)
+QWidget* FormView::create(forms::Control& c, QWidget* parent)
 {
     switch (c.kind()) {
     case forms::Kind::TextBox:
-        return new TextBoxView(static_cast<forms::TextBox&>(c), this);
+        return new TextBoxView(static_cast<forms::TextBox&>(c), parent);
     case forms::Kind::ComboBox: {
         auto& list = static_cast<forms::ComboBox&>(c);
-        auto* w = new ListView(this);
+        auto* w = new ListView(parent);
         connect(w, &QComboBox::activated, this, [this, &list](int index) {
             list.pick(index);
             sync(list);
@@ -849,7 +857,7 @@ QWidget* FormView::create(forms::Control& c)
     }
     case forms::Kind::CheckBox: {
         auto& box = static_cast<forms::CheckBox&>(c);
-        auto* w = new BoxButton<QCheckBox>(this);
+        auto* w = new BoxButton<QCheckBox>(parent);
         connect(w, &QCheckBox::clicked, this, [this, &box] {
             box.click();
             sync(box);
@@ -858,7 +866,7 @@ QWidget* FormView::create(forms::Control& c)
     }
     case forms::Kind::OptionButton: {
         auto& option = static_cast<forms::OptionButton&>(c);
-        auto* w = new BoxButton<QRadioButton>(this);
+        auto* w = new BoxButton<QRadioButton>(parent);
         w->setAutoExclusive(false); // the model clears the others of the container
         connect(w, &QRadioButton::clicked, this, [this, &option] {
             option.click();
@@ -868,29 +876,29 @@ QWidget* FormView::create(forms::Control& c)
     }
     case forms::Kind::CommandButton: {
         auto& button = static_cast<forms::CommandButton&>(c);
-        auto* w = new QPushButton(this);
+        auto* w = new QPushButton(parent);
         connect(w, &QPushButton::clicked, this, [&button] { button.click(); });
         return w;
     }
     case forms::Kind::Label: {
-        auto* w = new QLabel(this);
+        auto* w = new QLabel(parent);
         w->setTextFormat(Qt::PlainText);
         return w;
     }
     case forms::Kind::Frame:
-        return new FrameView(this);
+        return new FrameView(parent);
     case forms::Kind::Image: {
-        auto* w = new QLabel(this);
+        auto* w = new QLabel(parent);
         w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return w;
     }
     case forms::Kind::Line:
-        return new LineView(static_cast<forms::Line&>(c), this);
+        return new LineView(static_cast<forms::Line&>(c), parent);
     case forms::Kind::StatusBar:
-        return new StatusBarView(static_cast<forms::StatusBar&>(c), this);
+        return new StatusBarView(static_cast<forms::StatusBar&>(c), parent);
     case forms::Kind::TabControl: {
         auto& tabs = static_cast<forms::TabControl&>(c);
-        auto* w = new TabView(tabs, this);
+        auto* w = new TabView(tabs, parent);
         pages_[&tabs] = w->pages();
         controls_[w->strip()] = &tabs;
         w->strip()->installEventFilter(this);

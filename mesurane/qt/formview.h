@@ -100,7 +100,7 @@ private:
     void control_changed(forms::Control& control) override;
     void form_changed(forms::Form& form) override;
 
-    QWidget* create(forms::Control& control);
+    QWidget* create(forms::Control& control, QWidget* parent);
     QWidget* container_widget(const forms::Control& control) const;
     void place(forms::Control& control);
     // Frames whose captions head columns over their boxes (see FrameView):
