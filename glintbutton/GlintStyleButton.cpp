@@ -1,6 +1,7 @@
 #include "glintbutton/GlintStyleButton.h"
 
 #include "glintbutton/skins.h"
+#include "runtime/runtime.h"
 #include "screen/screen.h"
 
 namespace glint {
@@ -41,6 +42,15 @@ GlintStyleButton::GlintStyleButton()
     Label1.Font(tahoma);
     Label1.Caption("GlintButton");
     Label1.Change = [this] { Label1_Change(); };
+
+    // LTC_MouseMove ... BRC_MouseMove and Label1_MouseMove: a move over a
+    // piece or the caption is the button's own, in the child's coordinates.
+    auto forward = [this](std::int16_t Button, std::int16_t Shift, float X, float Y) {
+        UserControl_MouseMove(Button, Shift, X, Y);
+    };
+    for (uc::Image* piece : {&LTC, &TopIMage, &TRC, &LeftImage, &CenterImage, &RightImage, &BLC, &BottomImage, &BRC})
+        piece->MouseMove = forward;
+    Label1.MouseMove = forward;
 }
 
 // ---------------------------------------------------------------- properties
@@ -179,17 +189,11 @@ std::vector<std::string> characters(const std::string& text)
     return out;
 }
 
-// Lower case of one character: A to Z and the Latin-1 capitals.
-std::string lower(std::string c)
+// The code of a one-character text of a code from 0 to 255 (as rt::chr writes it).
+std::int16_t code_of(const std::string& c)
 {
-    if (c.size() == 1 && c[0] >= 'A' && c[0] <= 'Z')
-        c[0] = static_cast<char>(c[0] - 'A' + 'a');
-    else if (c.size() == 2 && static_cast<unsigned char>(c[0]) == 0xC3) {
-        auto second = static_cast<unsigned char>(c[1]);
-        if (second >= 0x80 && second <= 0x9E && second != 0x97)
-            c[1] = static_cast<char>(second + 0x20);
-    }
-    return c;
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(c[i]); };
+    return static_cast<std::int16_t>(c.size() == 1 ? byte(0) : ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F));
 }
 
 } // namespace
@@ -217,14 +221,14 @@ void GlintStyleButton::UpdateAccessKeys()
         return;
     }
     if (at(p + 1) != "&") {
-        AccessKeys(lower(at(p + 1)));
+        AccessKeys(rt::lcase(at(p + 1)));
         return;
     }
     std::size_t q = find_amp(p + 2);
     if (q == 0 || (q < n && at(q + 1) == "&"))
         AccessKeys("");
     else
-        AccessKeys(q == n ? "" : lower(at(q + 1)));
+        AccessKeys(q == n ? "" : rt::lcase(at(q + 1)));
 }
 
 void GlintStyleButton::UserControl_AccessKeyPress(std::int16_t)
@@ -254,16 +258,155 @@ void GlintStyleButton::LoadSkin(ButtonState state)
     CenterImage.Picture(LoadResPicture(name("CENTER")));
 }
 
-// ---------------------------------------------------------------- layout
+// ---------------------------------------------------------------- states
 
-void GlintStyleButton::UserControl_Resize()
+// Shows a state unless the button already shows it.
+void GlintStyleButton::ChangeState(ButtonState state)
 {
-    // The pieces keep their design places until the layout is written.
+    if (CurrentState == state)
+        return;
+    LoadSkin(state);
+    CurrentState = state;
 }
 
+void GlintStyleButton::UserControl_GotFocus()
+{
+    LoadSkin(StateFocus);
+    HasFocus = true;
+    UserControl_MouseMove(0, 0, -1.0f, -1.0f);
+}
+
+void GlintStyleButton::UserControl_LostFocus()
+{
+    LoadSkin(StateNormal);
+    CurrentState = StateNormal;
+    HasFocus = false;
+}
+
+void GlintStyleButton::UserControl_MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y)
+{
+    if (Button == 1) {
+        LoadSkin(StateDown);
+        CurrentState = StateDown;
+    }
+    RaiseEvent(DISPID_MouseDown, Button, Shift, X, Y);
+}
+
+// Leaving is a move outside while the button holds the capture; entering is
+// the first move inside (after the first click, every move inside).
+void GlintStyleButton::UserControl_MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y)
+{
+    RaiseEvent(DISPID_MouseMove, Button, Shift, X, Y);
+    if (WasClicked)
+        IsInside = false;
+    if (X < 0 || Y < 0 || X > Width() || Y > Height()) {
+        ReleaseCapture();
+        IsInside = false;
+        ChangeState(HasFocus ? StateFocus : StateNormal);
+        return;
+    }
+    SetCapture();
+    if (IsInside)
+        return;
+    IsInside = true;
+    if (Button != 1)
+        ChangeState(StateOver);
+    else if (HasFocus)
+        ChangeState(StateDown);
+}
+
+// A left release clicks wherever it is reported, when the button has the focus.
+void GlintStyleButton::UserControl_MouseUp(std::int16_t Button, std::int16_t, float, float)
+{
+    if (!HasFocus || Button != 1)
+        return;
+    LoadSkin(StateFocus);
+    CurrentState = StateFocus;
+    WasClicked = true;
+    HasFocus = true;
+    RaiseEvent(DISPID_Click);
+}
+
+// The space bar presses the button as the left button does.
+void GlintStyleButton::UserControl_KeyDown(std::int16_t KeyCode, std::int16_t Shift)
+{
+    if (KeyCode != 32)
+        return;
+    UserControl_MouseDown(1, Shift, 1.0f, 1.0f);
+    RaiseEvent(DISPID_KeyDown, KeyCode, Shift);
+}
+
+// Ctrl+U clicks.
+void GlintStyleButton::UserControl_KeyPress(std::int16_t KeyAscii)
+{
+    if (KeyAscii == 21)
+        RaiseEvent(DISPID_Click);
+}
+
+void GlintStyleButton::UserControl_KeyUp(std::int16_t KeyCode, std::int16_t Shift)
+{
+    if (KeyCode == 32) {
+        UserControl_MouseUp(1, Shift, -1.0f, -1.0f);
+        UserControl_MouseMove(0, Shift, -1.0f, -1.0f);
+    }
+    // Alt with the key whose character is the access key (compared as
+    // characters: F1, code 112, is "p").
+    rt::resume_next([&] {
+        if (!AccessKeys().empty() && Shift == 4 && rt::lcase(rt::chr(KeyCode)) == AccessKeys())
+            UserControl_AccessKeyPress(code_of(AccessKeys()));
+    });
+    RaiseEvent(DISPID_KeyUp, KeyCode, Shift);
+}
+
+// ---------------------------------------------------------------- layout
+
+// The pieces round the edges and the centre between them, the caption
+// across the centre piece and halfway down; never smaller than 225 x 225.
+// Sizes are 32-bit floats; a sum or difference of three is worked out in
+// 64 bits and rounded once, when it is assigned.
+void GlintStyleButton::UserControl_Resize()
+{
+    if (!(Height() > 225.0f))
+        Height(225.0f);
+    if (!(Width() > 225.0f))
+        Width(225.0f);
+    auto W = [this] { return double(Width()); };
+    auto H = [this] { return double(Height()); };
+    LTC.Top = 0;
+    LTC.Left = 0;
+    LeftImage.Left = 0;
+    LeftImage.Top = LTC.Height + LTC.Top;
+    LeftImage.Height = H() - BLC.Height - LTC.Height;
+    BLC.Top = LeftImage.Height + LTC.Height;
+    BLC.Left = 0;
+    TopIMage.Top = 0;
+    TopIMage.Left = LTC.Width + LTC.Left;
+    TopIMage.Width = W() - LTC.Width - TRC.Width;
+    TRC.Top = 0;
+    TRC.Left = TopIMage.Width + TopIMage.Left;
+    CenterImage.Left = LeftImage.Width + LeftImage.Left;
+    CenterImage.Top = TopIMage.Height + TopIMage.Top;
+    CenterImage.Height = H() - BottomImage.Height - TopIMage.Height;
+    CenterImage.Width = W() - LeftImage.Width - RightImage.Width;
+    RightImage.Top = LeftImage.Top;
+    RightImage.Left = CenterImage.Width + CenterImage.Left;
+    RightImage.Height = LeftImage.Height;
+    BottomImage.Left = BLC.Width + BLC.Left;
+    BottomImage.Top = BLC.Top;
+    BottomImage.Width = TopIMage.Width;
+    BRC.Top = BLC.Top;
+    BRC.Left = BottomImage.Width + BottomImage.Left;
+    Label1.Left = CenterImage.Left;
+    Label1.Width = CenterImage.Width;
+    Label1.Top = (H() - Label1.Height) / 2.0f;
+}
+
+// A caption wider than the centre widens the button; it never narrows it.
 void GlintStyleButton::Label1_Change()
 {
-    // The control keeps its width until the layout is written.
+    float S = double(LeftImage.Width) + Label1.Width + RightImage.Width;
+    if (S > Width())
+        Width(static_cast<float>((RightImage.Width + LeftImage.Width) * 3.5 + Label1.Width));
 }
 
 } // namespace glint

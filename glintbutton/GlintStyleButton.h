@@ -61,6 +61,16 @@ public:
     void UserControl_Resize() override;
     void UserControl_AccessKeyPress(std::int16_t KeyAscii) override;
 
+    // Focus, mouse and keys: the skin follows the button's state.
+    void UserControl_GotFocus() override;
+    void UserControl_LostFocus() override;
+    void UserControl_MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y) override;
+    void UserControl_MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y) override;
+    void UserControl_MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y) override;
+    void UserControl_KeyDown(std::int16_t KeyCode, std::int16_t Shift) override;
+    void UserControl_KeyPress(std::int16_t KeyAscii) override;
+    void UserControl_KeyUp(std::int16_t KeyCode, std::int16_t Shift) override;
+
     // Instance state.
     std::int32_t StyleValue = 0;
     std::int16_t CurrentState = StateNormal;
@@ -82,6 +92,7 @@ public:
 
 private:
     void LoadSkin(ButtonState state);
+    void ChangeState(ButtonState state);
     void UpdateCaptionColor();
     void UpdateAccessKeys();
     void Label1_Change();

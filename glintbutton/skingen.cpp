@@ -87,7 +87,9 @@ std::vector<Bitmap> pieces(const std::string& state, bool n)
     const int edge = n ? 67 : 75, centre = n ? 69 : 77;
     const std::string bottom = n && state != "DOWN" ? "BUTTOM" : "BOTTOM";
     auto side = [l](int y) { return gradient(l.side_top, l.side_bottom, y, 15); };
-    // A corner seen as the top-left one: (0,0) white, the outline round it, the bands inside.
+    // A corner seen as the top-left one: (0,0) white, the outline round it
+    // with one pixel inside for the round, then the top or bottom edge's two
+    // rows going on, and the side edge's band where it meets them.
     auto corner = [l](bool right, bool lower) {
         return [l, right, lower](int x, int y) {
             int cx = right ? 2 - x : x, cy = lower ? 2 - y : y;
@@ -95,8 +97,13 @@ std::vector<Bitmap> pieces(const std::string& state, bool n)
                 return kWhite;
             if (cx == 0 || cy == 0 || (cx == 1 && cy == 1))
                 return kOutline;
-            Rgb band = lower ? l.bottom_outer : l.top_outer;
-            return mix(band, right ? darker(l.side_top, l.right_darker) : l.side_top, 0.5);
+            if (cx == 1) {
+                Rgb side = lower ? l.side_bottom : l.side_top;
+                return right ? darker(side, l.right_darker) : side;
+            }
+            if (cy == 1)
+                return lower ? l.bottom_outer : l.top_outer;
+            return lower ? l.bottom_inner : l.top_inner;
         };
     };
     return {

@@ -9,6 +9,7 @@
 
 #include "usercontrol/bagfile.h"
 #include "usercontrol/registry.h"
+#include "usercontrol/usercontrol.h"
 #include "host/script.h"
 
 namespace host {
@@ -356,6 +357,13 @@ void Control::set(const std::string& name, const com::Variant& value)
 
 void Control::size(float width, float height)
 {
+    // A size the control's surface cannot hold is refused here, saying why,
+    // before the control is asked (it would refuse it too, with less to say).
+    if (!uc::surface_holds(width, height))
+        fail(uc::kOutOfMemory, "size " + to_text(com::Variant(width)) + " x " + to_text(com::Variant(height)) +
+                                   ": a control's surface holds at most " + std::to_string(uc::kLargestSurfaceSide) +
+                                   " x " + std::to_string(uc::kLargestSurfaceSide) + " pixels and " +
+                                   std::to_string(uc::kLargestSurfaceArea) + " pixels in all");
     check(live().SetExtent(width, height), "size");
 }
 

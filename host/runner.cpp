@@ -104,6 +104,27 @@ std::string format_float(float value)
     return to_text(com::Variant(value));
 }
 
+// What `layout` prints: the control's size, then one indented line per child
+// (name, kind, left, top, width, height in twips, picture or caption).
+std::vector<std::string> layout_lines(const Control& control)
+{
+    auto [width, height] = control.extent();
+    std::vector<std::string> lines{control.class_name() + " " + format_float(width) + " x " + format_float(height)};
+    for (const auto& child : control.children()) {
+        std::string line = "  " + child.name + " " + child.kind + " " + format_float(child.left) + " " +
+                           format_float(child.top) + " " + format_float(child.width) + " " +
+                           format_float(child.height);
+        if (!child.visible)
+            line += " hidden";
+        if (!child.picture.empty())
+            line += " " + child.picture;
+        if (child.kind == "Label")
+            line += " " + to_text(com::Variant(child.caption));
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 class Runner {
 public:
     Runner(std::ostream& out) : out_(out) {}
@@ -228,21 +249,32 @@ void Runner::run(const Step& step)
     case Op::Save:
         control().Save(step.path);
         break;
-    case Op::Layout: {
-        auto [width, height] = control().extent();
-        out_ << control().class_name() << " " << format_float(width) << " x " << format_float(height) << "\n";
-        for (const auto& child : control().children()) {
-            out_ << "  " << child.name << " " << child.kind << " " << format_float(child.left) << " "
-                 << format_float(child.top) << " " << format_float(child.width) << " "
-                 << format_float(child.height);
-            if (!child.visible)
-                out_ << " hidden";
-            if (!child.picture.empty())
-                out_ << " " << child.picture;
-            if (child.kind == "Label")
-                out_ << " " << to_text(com::Variant(child.caption));
-            out_ << "\n";
-        }
+    case Op::Layout:
+        for (const std::string& line : layout_lines(control()))
+            out_ << line << "\n";
+        break;
+    case Op::ExpectLayout: {
+        std::vector<std::string> got = layout_lines(control());
+        for (std::string& line : got)
+            line = line.substr(line.find_first_not_of(' '));
+        if (got != step.block)
+            throw Mismatch{lines_text(step.block), lines_text(got)};
+        break;
+    }
+    case Op::ExpectPixel: {
+        com::Rgba image = control().render();
+        int x = static_cast<int>(step.numbers[0]), y = static_cast<int>(step.numbers[1]);
+        if (x < 0 || y < 0 || x >= image.width || y >= image.height)
+            throw std::runtime_error("pixel " + std::to_string(x) + " " + std::to_string(y) + " lies outside the " +
+                                     std::to_string(image.width) + " x " + std::to_string(image.height) + " render");
+        std::uint32_t pixel = image.pixels[static_cast<std::size_t>(y) * image.width + x];
+        std::string got = pixel >> 24 == 0 ? "transparent"
+                                           : std::to_string(pixel & 0xFF) + " " + std::to_string((pixel >> 8) & 0xFF) +
+                                                 " " + std::to_string((pixel >> 16) & 0xFF);
+        std::string expected = std::to_string(int(step.numbers[2])) + " " + std::to_string(int(step.numbers[3])) +
+                               " " + std::to_string(int(step.numbers[4]));
+        if (got != expected)
+            throw Mismatch{expected, got};
         break;
     }
     case Op::Render: {

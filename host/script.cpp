@@ -345,8 +345,12 @@ std::vector<Step> parse_script(const std::string& source, const Variables& varia
                 step.op = Op::ExpectFile;
                 step.path = in.quoted("the first file");
                 step.path2 = in.quoted("the second file");
-            } else if (what == "events" || what == "bag") {
-                step.op = what == "events" ? Op::ExpectEvents : Op::ExpectBag;
+            } else if (what == "pixel") {
+                step.op = Op::ExpectPixel;
+                step.numbers = {in.short_integer("x"), in.short_integer("y"), in.short_integer("red"),
+                                in.short_integer("green"), in.short_integer("blue")};
+            } else if (what == "events" || what == "bag" || what == "layout") {
+                step.op = what == "events" ? Op::ExpectEvents : what == "bag" ? Op::ExpectBag : Op::ExpectLayout;
                 in.end();
                 bool closed = false;
                 while (++index < lines.size()) {

@@ -25,6 +25,8 @@ enum class Op {
     ExpectEvents,// expect events ... end
     ExpectBag,   // expect bag ... end
     ExpectFile,  // expect file "a" "b": two files have the same content
+    ExpectLayout,// expect layout ... end: the lines `layout` prints
+    ExpectPixel, // expect pixel x y r g b: a pixel of the rendered control
     Focus,       // focus
     Blur,        // blur
     MouseDown,   // mousedown button shift x y
@@ -49,8 +51,8 @@ struct Step {
     std::string path;               // file of load, create from, save, render; first of expect file
     std::string path2;              // second file of expect file
     com::Variant value;             // set, expect
-    std::vector<double> numbers;    // size, mouse, keys, expect error
-    std::vector<std::string> block; // expect events / expect bag: the expected lines
+    std::vector<double> numbers;    // size, mouse, keys, expect error, expect pixel
+    std::vector<std::string> block; // expect events / bag / layout: the expected lines
 };
 
 // A line the container cannot read.

@@ -44,8 +44,6 @@ constexpr Window::Place places[] = {
 Longueurs::Longueurs(Window& form) : form(form)
 {
     form.place_all(places);
-    // The radius frame's headings are long: a smaller face lets them run over the five columns.
-    Frame5.Font = forms::Font{.size = 8};
 
     for (forms::ComboBox* list : {&Combo_donné_longueur, &Combo_resultat_longueur})
         list->List = column(table_longueurs, &LengthUnit::longueur);

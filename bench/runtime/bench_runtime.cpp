@@ -1,6 +1,8 @@
 // Text conversions of the run time beside the standard library's on the same
-// values: rt::to_single / rt::to_double against std::from_chars, rt::str
-// against std::to_chars (same digit count, and shortest). Goal: within 2x.
+// values: rt::to_single / rt::to_double against std::from_chars (with "." and
+// "," as the separator: /46 and /44), rt::str (as a string, and into a
+// caller's buffer) against std::to_chars (same digit count, and shortest).
+// Goal: within 2x.
 #include <charconv>
 #include <cmath>
 #include <random>
@@ -106,6 +108,25 @@ void BM_rt_str(benchmark::State& state)
     }
 }
 
+// The text forms written into a caller's buffer: no string is made.
+template <class F>
+void BM_rt_str_buffer(benchmark::State& state)
+{
+    const auto& in = values<F>();
+    std::size_t i = 0;
+    rt::TextForm buffer;
+    for (auto _ : state) {
+        const F x = in[i++ % in.size()];
+        std::string_view text;
+        if constexpr (sizeof(F) == 4)
+            text = rt::str(rt::Single(rt::Double(x)), buffer);
+        else
+            text = rt::str(rt::Double(x), buffer);
+        benchmark::DoNotOptimize(text.data());
+        benchmark::ClobberMemory();
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_from_chars<float>);
@@ -114,7 +135,9 @@ BENCHMARK(BM_from_chars<double>);
 BENCHMARK(BM_rt_parse<double>)->Arg('.')->Arg(',');
 BENCHMARK(BM_to_chars<float>)->Arg(7)->Arg(0);
 BENCHMARK(BM_rt_str<float>);
+BENCHMARK(BM_rt_str_buffer<float>);
 BENCHMARK(BM_to_chars<double>)->Arg(15)->Arg(0);
 BENCHMARK(BM_rt_str<double>);
+BENCHMARK(BM_rt_str_buffer<double>);
 
 BENCHMARK_MAIN();

@@ -69,6 +69,19 @@ std::int16_t key_code_of(int key)
     return code == codes.end() ? 0 : code->second;
 }
 
+// The character a key types, 0 for none: Ctrl with a letter types its control
+// character (Ctrl+U 21), as on Windows; Alt types nothing.
+std::int16_t character_of(const QKeyEvent* event)
+{
+    Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers & Qt::AltModifier)
+        return 0;
+    if ((modifiers & Qt::ControlModifier) && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
+        return static_cast<std::int16_t>(event->key() - Qt::Key_A + 1);
+    QString text = event->text();
+    return text.size() == 1 && text[0].unicode() < 128 ? static_cast<std::int16_t>(text[0].unicode()) : 0;
+}
+
 QImage image_of(const com::Rgba& rgba)
 {
     QImage image(rgba.width, rgba.height, QImage::Format_RGBA8888);
@@ -152,6 +165,13 @@ void FormArea::refresh()
             emit logged(placed->name + ": " + QString::fromStdString(error.what()));
         }
     }
+    // While a control holds the capture, the form takes the mouse's moves
+    // wherever the pointer goes, off the form too.
+    bool held = captor() != nullptr;
+    if (held && mouseGrabber() != this)
+        grabMouse();
+    else if (!held && mouseGrabber() == this)
+        releaseMouse();
     update();
 }
 
@@ -179,12 +199,9 @@ Placed* FormArea::hit(QPoint point) const
     return nullptr;
 }
 
-// A pressed control keeps the mouse until the release; else a control that
-// holds the capture gets every move; else the one under the pointer.
-Placed* FormArea::mouse_target(QPoint point) const
+// The control that holds the mouse capture, if any.
+Placed* FormArea::captor() const
 {
-    if (pressed_)
-        return pressed_;
     for (const auto& placed : placed_) {
         try {
             if (placed->control->has_capture())
@@ -192,6 +209,17 @@ Placed* FormArea::mouse_target(QPoint point) const
         } catch (const std::exception&) {
         }
     }
+    return nullptr;
+}
+
+// A pressed control keeps the mouse until the release; else a control that
+// holds the capture gets every move; else the one under the pointer.
+Placed* FormArea::mouse_target(QPoint point) const
+{
+    if (pressed_)
+        return pressed_;
+    if (Placed* placed = captor())
+        return placed;
     return hit(point);
 }
 
@@ -290,9 +318,8 @@ void FormArea::keyPressEvent(QKeyEvent* event)
         return;
     if (code)
         run([&] { focused_->control->key_down(code, shift); });
-    QString text = event->text();
-    if (text.size() == 1 && text[0].unicode() < 128 && !(event->modifiers() & Qt::AltModifier))
-        run([&] { focused_->control->key_press(static_cast<std::int16_t>(text[0].unicode())); });
+    if (std::int16_t character = character_of(event))
+        run([&] { focused_->control->key_press(character); });
 }
 
 void FormArea::keyReleaseEvent(QKeyEvent* event)

@@ -59,6 +59,7 @@ protected:
 
 private:
     Placed* hit(QPoint point) const;
+    Placed* captor() const;
     Placed* mouse_target(QPoint point) const;
     void give_focus(Placed* placed);
     // Runs a call to a control; logs its failure; then logs what the

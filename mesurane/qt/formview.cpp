@@ -343,28 +343,143 @@ protected:
     }
 };
 
-// A frame: its colour, an etched border and the caption over the border's top.
+// A frame caption that heads columns: two runs of words or more separated by
+// long runs of blanks (three or more), as many as the boxes of the frame's
+// first row of controls. The frame shows each run as the head of a column,
+// centred over its box, wrapped within its column, at a readable size, inside
+// the frame; the frame takes the height its heads need. The caption itself
+// stays the frame's text.
+struct ColumnHeads {
+    QStringList heads;
+    std::vector<QRect> columns; // in the frame's coordinates, down to the boxes' top
+    QFont font;
+    int room = 0; // pixels the frame's controls move down (and the frame grows) for the heads
+};
+
+// The runs of a caption that heads columns; none for any other caption. A run
+// in parentheses remarks on the run before it: "conversion de forces    (entrez
+// une valeur négative ...)" is a caption and its remark, not two heads.
+QStringList column_runs(const QString& caption)
+{
+    static const QRegularExpression long_blanks(" {3,}");
+    QStringList runs = caption.trimmed().split(long_blanks, Qt::SkipEmptyParts);
+    if (runs.size() < 2 || std::any_of(runs.begin() + 1, runs.end(), [](const QString& run) {
+            return run.startsWith('(');
+        }))
+        return {};
+    return runs;
+}
+
+// A head on two lines, its last parenthesis (its unit) on the second:
+// "volume Sphère(unité cubes)" becomes "volume Sphère" over "(unité cubes)".
+QString unit_on_second_line(const QString& run)
+{
+    const qsizetype open = run.lastIndexOf('(');
+    if (open <= 0)
+        return run;
+    return run.left(open).trimmed() + '\n' + run.mid(open);
+}
+
+// Room between the frame's top and the heads, and between the heads and the boxes.
+constexpr int kHeadTop = 6;
+constexpr int kHeadGap = 3;
+// The smallest size the heads are drawn at: the form's ordinary text size.
+const double kReadableHeadSize = forms::Font{}.size;
+
+// The heads of a frame whose controls have these boxes (before any room is
+// made), the frame being `width` wide and free to grow by `free_below`.
+ColumnHeads lay_out_heads(const QString& caption, std::vector<QRect> boxes, const QFont& frame_font, int width,
+                          int free_below)
+{
+    ColumnHeads out;
+    QStringList runs = column_runs(caption);
+    if (runs.isEmpty() || boxes.empty())
+        return out;
+    const int top = std::min_element(boxes.begin(), boxes.end(), [](const QRect& a, const QRect& b) {
+                        return a.top() < b.top();
+                    })->top();
+    std::erase_if(boxes, [top](const QRect& box) { return box.top() != top; });
+    if (boxes.size() != static_cast<std::size_t>(runs.size()))
+        return out;
+    std::sort(boxes.begin(), boxes.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+    out.font = frame_font;
+    if (out.font.pointSizeF() < kReadableHeadSize)
+        out.font.setPointSizeF(kReadableHeadSize);
+    const QFontMetrics metrics(out.font);
+    // Each column reaches halfway to its neighbours' boxes, and as far beyond
+    // its box at either end of the row (within the frame's border).
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const QRect& box = boxes[i];
+        int reach = i + 1 < boxes.size() ? (boxes[i + 1].left() - box.right()) / 2
+                                         : i > 0 ? (box.left() - boxes[i - 1].right()) / 2 : 0;
+        int left = i > 0 ? (boxes[i - 1].right() + box.left() + 1) / 2 : std::max(3, box.left() - reach);
+        int right = i + 1 < boxes.size() ? (box.right() + boxes[i + 1].left()) / 2
+                                         : std::min(width - 4, box.right() + reach);
+        out.columns.emplace_back(left, kHeadTop, right - left + 1, 0);
+    }
+    // Heads that do not all fit their columns on one line put their units on
+    // a second line, all alike, so that they line up; any still too wide wrap.
+    bool one_line = true;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        one_line = one_line && metrics.horizontalAdvance(runs[qsizetype(i)]) <= out.columns[i].width();
+    int height = 0;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        out.heads << (one_line ? runs[qsizetype(i)] : unit_on_second_line(runs[qsizetype(i)]));
+        height = std::max(height, metrics.boundingRect(QRect(0, 0, out.columns[i].width(), 1 << 16),
+                                                       Qt::AlignHCenter | Qt::TextWordWrap, out.heads.back())
+                                      .height());
+    }
+    out.room = std::clamp(kHeadTop + height + kHeadGap - top, 0, std::max(0, free_below));
+    for (QRect& column : out.columns)
+        column.setBottom(top + out.room - kHeadGap);
+    return out;
+}
+
+// A frame: its colour, an etched border and the caption over the border's top,
+// or a caption that heads columns drawn as heads over their boxes.
 class FrameView : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
+
+    const ColumnHeads& heads() const { return heads_; }
+    void set_heads(ColumnHeads heads)
+    {
+        heads_ = std::move(heads);
+        update();
+    }
+    // Pixels the frame grows by for a frame in it whose heads take room beyond its bottom.
+    int growth() const { return growth_; }
+    void set_growth(int growth) { growth_ = growth; }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
         QFontMetrics metrics(font());
-        QRect border = rect().adjusted(0, metrics.height() / 2, -1, -1);
+        const bool heads = !heads_.heads.isEmpty();
+        QRect border = rect().adjusted(0, heads ? 0 : metrics.height() / 2, -1, -1);
         p.setPen(palette().color(QPalette::Dark));
         p.drawRect(border.adjusted(0, 0, -1, -1));
         p.setPen(palette().color(QPalette::Light));
         p.drawRect(border.adjusted(1, 1, 0, 0));
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        if (heads) {
+            p.setFont(heads_.font);
+            for (qsizetype i = 0; i < heads_.heads.size(); ++i)
+                p.drawText(heads_.columns[size_t(i)], Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
+                           heads_.heads[i]);
+            return;
+        }
         if (title().isEmpty())
             return;
         QRect caption(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
         p.fillRect(caption, palette().color(QPalette::Window));
-        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
         p.drawText(caption, Qt::AlignCenter, title());
     }
+
+private:
+    ColumnHeads heads_;
+    int growth_ = 0;
 };
 
 // A line drawn between two points of its container.
@@ -452,17 +567,36 @@ private:
     QTimer clock_;
 };
 
+// A page of a tab control: raised, its left edge light, its right and bottom
+// edges dark (its top edge is the strip's foot, open under the selected tab).
+class PageView : public QWidget {
+public:
+    PageView() { setAutoFillBackground(true); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRect r = rect();
+        p.setPen(palette().color(QPalette::Light));
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(palette().color(QPalette::Shadow));
+        p.drawLine(r.topRight(), r.bottomRight());
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawLine(r.topRight() + QPoint(-1, 0), r.bottomRight() + QPoint(-1, -1));
+        p.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1));
+    }
+};
+
 // The tab control: its strip of tabs over one page per tab.
 class TabView : public QWidget {
 public:
     TabView(forms::TabControl& tabs, QWidget* parent)
         : QWidget(parent), strip_(new TabStrip(tabs, this)), pages_(new QStackedWidget(this))
     {
-        for (size_t i = 0; i < tabs.TabCaption.size(); ++i) {
-            auto* page = new QWidget;
-            page->setAutoFillBackground(true);
-            pages_->addWidget(page);
-        }
+        for (size_t i = 0; i < tabs.TabCaption.size(); ++i)
+            pages_->addWidget(new PageView);
     }
 
     TabStrip* strip() const { return strip_; }
@@ -500,43 +634,128 @@ int TabStrip::rows() const
     return std::max(1, (count + per_row - 1) / per_row);
 }
 
+int TabStrip::row_height() const
+{
+    return tabs_.TabHeight > 0 ? pixels(tabs_.TabHeight) : 2 * fontMetrics().height();
+}
+
+int TabStrip::shown_row(int row) const
+{
+    int per_row = std::max(1, tabs_.TabsPerRow);
+    int count = static_cast<int>(tabs_.TabCaption.size());
+    int selected = tabs_.Tab.get();
+    if (selected < 0 || selected >= count)
+        return row;
+    int n = rows();
+    return (row - selected / per_row - 1 + 2 * n) % n;
+}
+
+namespace {
+
+// The width a caption needs on at most two lines, broken at a blank.
+int two_line_width(const QFontMetrics& metrics, const QString& caption)
+{
+    const QStringList words = caption.split(' ', Qt::SkipEmptyParts);
+    int best = metrics.horizontalAdvance(caption);
+    for (qsizetype k = 1; k < words.size(); ++k)
+        best = std::min(best, std::max(metrics.horizontalAdvance(words.mid(0, k).join(' ')),
+                                       metrics.horizontalAdvance(words.mid(k).join(' '))));
+    return best;
+}
+
+// Room between a tab's edge and its caption.
+constexpr int kTabPadding = 6;
+
+} // namespace
+
+std::vector<int> TabStrip::edges(int row) const
+{
+    int per_row = std::max(1, tabs_.TabsPerRow);
+    int count = static_cast<int>(tabs_.TabCaption.size());
+    int first = row * per_row, last = std::min(count, first + per_row);
+    // Each tab's need, then the rest of the row shared equally; a row too
+    // narrow for its needs shares its width in their proportion.
+    std::vector<int> need;
+    long long total = 0;
+    for (int i = first; i < last; ++i) {
+        need.push_back(two_line_width(fontMetrics(), qt(tabs_.TabCaption[size_t(i)])) + 2 * kTabPadding);
+        total += need.back();
+    }
+    const int n = static_cast<int>(need.size());
+    std::vector<int> out{0};
+    long long before = 0;
+    for (int k = 0; k < n; ++k) {
+        before += need[size_t(k)];
+        out.push_back(total <= width() ? static_cast<int>(before + (width() - total) * (k + 1) / n)
+                                       : static_cast<int>(width() * before / std::max(1LL, total)));
+    }
+    return out;
+}
+
 QRect TabStrip::tab_rect(int tab) const
 {
     int per_row = std::max(1, tabs_.TabsPerRow);
-    int height = tabs_.TabHeight > 0 ? pixels(tabs_.TabHeight) : 2 * fontMetrics().height();
     int row = tab / per_row, column = tab % per_row;
-    int left = width() * column / per_row, right = width() * (column + 1) / per_row;
-    return QRect(left, row * height, right - left, height);
+    std::vector<int> x = edges(row);
+    if (column + 1 >= static_cast<int>(x.size()))
+        return {};
+    return QRect(x[size_t(column)], shown_row(row) * row_height(), x[size_t(column) + 1] - x[size_t(column)],
+                 row_height());
 }
 
 void TabStrip::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QColor face = palette().color(QPalette::Window);
-    for (int i = 0; i < static_cast<int>(tabs_.TabCaption.size()); ++i) {
-        QRect r = tab_rect(i).adjusted(0, 2, -1, 0);
-        bool current = i == tabs_.Tab.get();
+    const QColor light = palette().color(QPalette::Light), dark = palette().color(QPalette::Dark),
+                 shadow = palette().color(QPalette::Shadow);
+    const int count = static_cast<int>(tabs_.TabCaption.size());
+    const int selected = tabs_.Tab.get();
+    // The page's top edge runs along the strip's foot, closing the other tabs
+    // off from the page; the selected tab opens it.
+    p.setPen(dark);
+    p.drawLine(0, height() - 1, width() - 1, height() - 1);
+
+    auto draw_tab = [&](int i) {
+        const bool current = i == selected;
+        // A tab: its face, light left and top edges with rounded corners, dark
+        // right edge. The selected one stands 2 pixels wider on each side and
+        // taller, reaching into its page.
+        QRect r = tab_rect(i).adjusted(0, 2, -1, -1);
         if (current)
-            r.adjust(0, -2, 0, 0);
-        p.fillRect(r, current ? face : face.darker(108));
-        p.setPen(palette().color(QPalette::Light));
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.drawLine(r.topLeft(), r.topRight());
-        p.setPen(palette().color(QPalette::Dark));
-        p.drawLine(r.topRight(), r.bottomRight());
-        if (!current) {
-            p.setPen(palette().color(QPalette::Mid));
-            p.drawLine(r.bottomLeft(), r.bottomRight());
+            r.adjust(-2, -2, 2, 1);
+        r &= rect();
+        p.fillRect(r.adjusted(1, 1, -1, 0), current ? face : face.darker(112));
+        p.setPen(light);
+        p.drawLine(r.left(), r.top() + 2, r.left(), r.bottom());
+        p.drawPoint(r.left() + 1, r.top() + 1);
+        p.drawLine(r.left() + 2, r.top(), r.right() - 2, r.top());
+        p.setPen(shadow);
+        p.drawPoint(r.right() - 1, r.top() + 1);
+        p.drawLine(r.right(), r.top() + 2, r.right(), r.bottom());
+        p.setPen(dark);
+        p.drawLine(r.right() - 1, r.top() + 2, r.right() - 1, r.bottom());
+        if (current) {
+            // Joined to its page: the page's colour runs on under the tab.
+            p.fillRect(QRect(r.left() + 1, r.bottom(), r.width() - 3, height() - r.bottom()), face);
+            p.setPen(light);
+            p.drawLine(r.left(), r.bottom(), r.left(), height() - 1);
         }
         p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(r.adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, qt(tabs_.TabCaption[size_t(i)]));
+        QRect text = r.adjusted(kTabPadding - 2, 2, -(kTabPadding - 2), 0);
+        p.drawText(text, Qt::AlignCenter | Qt::TextWordWrap, qt(tabs_.TabCaption[size_t(i)]));
         if (current && hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
-            focus.rect = r.adjusted(4, 4, -4, -4);
+            focus.rect = r.adjusted(3, 3, -3, -2);
             style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
         }
-    }
+    };
+    for (int i = 0; i < count; ++i)
+        if (i != selected)
+            draw_tab(i);
+    if (selected >= 0 && selected < count)
+        draw_tab(selected); // last: it overlaps its neighbours
 }
 
 void TabStrip::mousePressEvent(QMouseEvent* e)
@@ -580,18 +799,26 @@ FormView::FormView(forms::Form& form, QWidget* parent) : QWidget(parent), form_(
     setAutoFillBackground(true);
     if (!form.icon.empty())
         setWindowIcon(QIcon(picture_path(form.icon)));
-    for (forms::Control* c : form.controls()) {
-        if (QWidget* w = create(*c)) {
+    // Each control is made in its container, after it and brought up to date
+    // at once (containers may follow their controls in the form's order), so
+    // that it takes its container's font as it is made and no font has to be
+    // worked out again in controls a container already holds.
+    std::vector<forms::Control*> outer_first = form.controls();
+    auto depth = [](const forms::Control* c) {
+        int d = 0;
+        for (; c->container(); c = c->container())
+            ++d;
+        return d;
+    };
+    std::stable_sort(outer_first.begin(), outer_first.end(),
+                     [&](const forms::Control* a, const forms::Control* b) { return depth(a) < depth(b); });
+    for (forms::Control* c : outer_first) {
+        if (QWidget* w = create(*c, container_widget(*c))) {
             w->setObjectName(qt(c->name()));
             w->installEventFilter(this);
             widgets_[c] = w;
             controls_[w] = c;
         }
-    }
-    // Containers may follow their controls in the form's order: place once all exist.
-    for (forms::Control* c : form.controls()) {
-        if (QWidget* w = widget(*c))
-            w->setParent(container_widget(*c));
         sync(*c);
     }
     form_changed(form);
@@ -614,14 +841,14 @@ QWidget* FormView::widget(const forms::Control& control) const
     return it == widgets_.end() ? nullptr : it->second;
 }
 
-QWidget* FormView::create(forms::Control& c)
+QWidget* FormView::create(forms::Control& c, QWidget* parent)
 {
     switch (c.kind()) {
     case forms::Kind::TextBox:
-        return new TextBoxView(static_cast<forms::TextBox&>(c), this);
+        return new TextBoxView(static_cast<forms::TextBox&>(c), parent);
     case forms::Kind::ComboBox: {
         auto& list = static_cast<forms::ComboBox&>(c);
-        auto* w = new ListView(this);
+        auto* w = new ListView(parent);
         connect(w, &QComboBox::activated, this, [this, &list](int index) {
             list.pick(index);
             sync(list);
@@ -630,7 +857,7 @@ QWidget* FormView::create(forms::Control& c)
     }
     case forms::Kind::CheckBox: {
         auto& box = static_cast<forms::CheckBox&>(c);
-        auto* w = new BoxButton<QCheckBox>(this);
+        auto* w = new BoxButton<QCheckBox>(parent);
         connect(w, &QCheckBox::clicked, this, [this, &box] {
             box.click();
             sync(box);
@@ -639,7 +866,7 @@ QWidget* FormView::create(forms::Control& c)
     }
     case forms::Kind::OptionButton: {
         auto& option = static_cast<forms::OptionButton&>(c);
-        auto* w = new BoxButton<QRadioButton>(this);
+        auto* w = new BoxButton<QRadioButton>(parent);
         w->setAutoExclusive(false); // the model clears the others of the container
         connect(w, &QRadioButton::clicked, this, [this, &option] {
             option.click();
@@ -649,29 +876,29 @@ QWidget* FormView::create(forms::Control& c)
     }
     case forms::Kind::CommandButton: {
         auto& button = static_cast<forms::CommandButton&>(c);
-        auto* w = new QPushButton(this);
+        auto* w = new QPushButton(parent);
         connect(w, &QPushButton::clicked, this, [&button] { button.click(); });
         return w;
     }
     case forms::Kind::Label: {
-        auto* w = new QLabel(this);
+        auto* w = new QLabel(parent);
         w->setTextFormat(Qt::PlainText);
         return w;
     }
     case forms::Kind::Frame:
-        return new FrameView(this);
+        return new FrameView(parent);
     case forms::Kind::Image: {
-        auto* w = new QLabel(this);
+        auto* w = new QLabel(parent);
         w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return w;
     }
     case forms::Kind::Line:
-        return new LineView(static_cast<forms::Line&>(c), this);
+        return new LineView(static_cast<forms::Line&>(c), parent);
     case forms::Kind::StatusBar:
-        return new StatusBarView(static_cast<forms::StatusBar&>(c), this);
+        return new StatusBarView(static_cast<forms::StatusBar&>(c), parent);
     case forms::Kind::TabControl: {
         auto& tabs = static_cast<forms::TabControl&>(c);
-        auto* w = new TabView(tabs, this);
+        auto* w = new TabView(tabs, parent);
         pages_[&tabs] = w->pages();
         controls_[w->strip()] = &tabs;
         w->strip()->installEventFilter(this);
@@ -712,6 +939,10 @@ void FormView::place(forms::Control& c)
     int y_offset = 0; // on a tab, the page starts under the strip
     if (c.container() && c.container()->kind() == forms::Kind::TabControl)
         y_offset = -static_cast<TabView*>(widget(*c.container()))->strip_height();
+    // In a frame whose caption heads columns, under the heads.
+    if (c.container() && c.container()->kind() == forms::Kind::Frame)
+        if (auto* frame = static_cast<FrameView*>(widget(*c.container())))
+            y_offset += frame->heads().room;
     if (c.kind() == forms::Kind::Line) {
         w->setGeometry(static_cast<LineView*>(w)->bounds(y_offset));
     } else if (c.kind() == forms::Kind::StatusBar) {
@@ -719,7 +950,116 @@ void FormView::place(forms::Control& c)
         int h = c.Height > 0 ? pixels(c.Height) : w->fontMetrics().height() + 8;
         w->setGeometry(0, height() - h, width(), h);
     } else {
-        w->setGeometry(pixels(c.Left), pixels(c.Top) + y_offset, pixels(c.Width), pixels(c.Height));
+        // A frame grows by its heads' room and by what its controls' growth takes.
+        auto* frame = c.kind() == forms::Kind::Frame ? static_cast<FrameView*>(w) : nullptr;
+        int grown = frame ? frame->heads().room + frame->growth() : 0;
+        w->setGeometry(pixels(c.Left), pixels(c.Top) + y_offset, pixels(c.Width), pixels(c.Height) + grown);
+    }
+}
+
+std::vector<FormView::Head> FormView::column_heads(const forms::Control& frame) const
+{
+    std::vector<Head> out;
+    auto* view = frame.kind() == forms::Kind::Frame ? static_cast<FrameView*>(widget(frame)) : nullptr;
+    if (!view)
+        return out;
+    const ColumnHeads& heads = view->heads();
+    const QFontMetrics metrics(heads.font);
+    for (qsizetype i = 0; i < heads.heads.size(); ++i) {
+        const QRect& column = heads.columns[size_t(i)];
+        out.push_back({heads.heads[i], heads.font,
+                       metrics.boundingRect(column, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
+                                            heads.heads[i])});
+    }
+    return out;
+}
+
+int FormView::gap_under(const forms::Control& c) const
+{
+    const forms::Control* container = c.container();
+    return std::max(0, pixels(container ? container->Height.get() : form_.ClientHeight) - pixels(c.Top + c.Height));
+}
+
+namespace {
+
+// What a frame growing may take of a gap under it: all but the last 6 pixels.
+int slack(int gap)
+{
+    return std::max(0, gap - 6);
+}
+
+} // namespace
+
+int FormView::free_below(const forms::Control& c) const
+{
+    const int bottom = pixels(c.Top + c.Height);
+    int free = slack(gap_under(c));
+    if (c.container() && c.container()->kind() == forms::Kind::Frame)
+        free += free_below(*c.container());
+    for (const forms::Control* s : form_.controls())
+        if (s != &c && s->container() == c.container() && s->tab() == c.tab() && s->kind() != forms::Kind::Timer &&
+            s->kind() != forms::Kind::Line && s->Top >= c.Top + c.Height && s->Left < c.Left + c.Width &&
+            c.Left < s->Left + s->Width)
+            free = std::min(free, slack(pixels(s->Top) - bottom));
+    return free;
+}
+
+void FormView::follow_heads(const forms::Control& frame)
+{
+    auto followed = std::find(heading_frames_.begin(), heading_frames_.end(), &frame);
+    const bool runs = !column_runs(qt(static_cast<const forms::Frame&>(frame).Caption)).isEmpty();
+    auto* view = static_cast<FrameView*>(widget(frame));
+    if (runs && followed == heading_frames_.end())
+        heading_frames_.push_back(&frame);
+    else if (!runs && followed != heading_frames_.end())
+        heading_frames_.erase(followed);
+    else if (!runs && (!view || (view->heads().heads.isEmpty() && view->growth() == 0)))
+        return; // a plain caption, as it was
+    arrange_heads();
+}
+
+void FormView::arrange_heads()
+{
+    // What every frame has now: its heads' room and its growth.
+    std::map<const forms::Control*, std::pair<int, int>> before;
+    for (forms::Control* c : form_.controls())
+        if (c->kind() == forms::Kind::Frame)
+            if (auto* view = static_cast<FrameView*>(widget(*c)))
+                before[c] = {view->heads().room, view->growth()};
+    // The heads of each frame that may have some, as much room as there is
+    // under it; the frames holding it grow by what goes beyond their bottoms.
+    std::map<const forms::Control*, int> growth;
+    for (forms::Control* c : form_.controls())
+        if (c->kind() == forms::Kind::Frame)
+            if (auto* view = static_cast<FrameView*>(widget(*c)))
+                view->set_heads({});
+    for (const forms::Control* frame : heading_frames_) {
+        auto* view = static_cast<FrameView*>(widget(*frame));
+        if (!view)
+            continue;
+        std::vector<QRect> boxes;
+        for (const forms::Control* c : form_.controls())
+            if (c->container() == frame && c->kind() != forms::Kind::Timer && c->kind() != forms::Kind::Line)
+                boxes.emplace_back(pixels(c->Left), pixels(c->Top), pixels(c->Width), pixels(c->Height));
+        view->set_heads(lay_out_heads(qt(static_cast<const forms::Frame&>(*frame).Caption), std::move(boxes),
+                                      view->font(), pixels(frame->Width), free_below(*frame)));
+        int need = view->heads().room - slack(gap_under(*frame));
+        for (const forms::Control* c = frame->container(); need > 0 && c && c->kind() == forms::Kind::Frame;
+             c = c->container()) {
+            growth[c] = std::max(growth[c], need);
+            need -= slack(gap_under(*c));
+        }
+    }
+    // Frames whose room or growth changed are placed anew, with their controls.
+    for (auto& [frame, was] : before) {
+        auto* view = static_cast<FrameView*>(widget(*frame));
+        view->set_growth(growth.count(frame) ? growth[frame] : 0);
+        if (std::pair(view->heads().room, view->growth()) == was)
+            continue;
+        place(const_cast<forms::Control&>(*frame));
+        for (forms::Control* c : form_.controls())
+            if (c->container() == frame)
+                place(*c);
     }
 }
 
@@ -803,6 +1143,7 @@ void FormView::sync(forms::Control& c)
         w->setAutoFillBackground(true);
         set_colours(w, QPalette::Window, QPalette::WindowText, c);
         static_cast<QGroupBox*>(w)->setTitle(qt(static_cast<forms::Frame&>(c).Caption));
+        follow_heads(c);
         break;
     case forms::Kind::Image:
         if (auto& image = static_cast<forms::Image&>(c); picture_changed(w, image.Picture))
@@ -829,6 +1170,12 @@ void FormView::sync(forms::Control& c)
     case forms::Kind::Timer:
         break;
     }
+    // A frame whose caption heads columns follows its boxes and the controls around it.
+    if (c.kind() != forms::Kind::Frame &&
+        std::any_of(heading_frames_.begin(), heading_frames_.end(), [&c](const forms::Control* frame) {
+            return frame == c.container() || frame->container() == c.container();
+        }))
+        arrange_heads();
     w->setVisible(c.Visible);
     if (form_.focused() == &c && QApplication::focusWidget() != w)
         w->setFocus(Qt::OtherFocusReason);

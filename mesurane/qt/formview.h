@@ -18,6 +18,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 class QStackedWidget;
 class QTimer;
@@ -34,6 +35,11 @@ QFont font(const forms::Font& font);
 
 // The strip of tabs of a tab control: rows of tabs over the pages, each of the
 // tab control's TabHeight. Clicking a tab selects it in the model.
+//
+// As in a classic multi-row tab control, the row of the selected tab lies next
+// to the page (the rows turn round when another row's tab is selected), and
+// the selected tab stands out raised, joined to its page. The tabs of a row
+// share its width after each has the room its caption needs on two lines.
 class TabStrip : public QWidget {
     Q_OBJECT
 public:
@@ -47,6 +53,12 @@ protected:
     void keyPressEvent(QKeyEvent*) override;
 
 private:
+    int row_height() const;
+    // The place of a row of tabs from the top, the selected tab's row last.
+    int shown_row(int row) const;
+    // The left edges of the row's tabs and, last, the right edge of the row plus one.
+    std::vector<int> edges(int row) const;
+
     forms::TabControl& tabs_;
 };
 
@@ -70,6 +82,15 @@ public:
     forms::Form& form() const { return form_; }
     QWidget* widget(const forms::Control& control) const;
 
+    // The column heads a frame shows (see FrameView): each head's text, font
+    // and the box its text takes in the frame; none for a plain caption.
+    struct Head {
+        QString text;
+        QFont font;
+        QRect box;
+    };
+    std::vector<Head> column_heads(const forms::Control& frame) const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent*) override;
@@ -79,9 +100,21 @@ private:
     void control_changed(forms::Control& control) override;
     void form_changed(forms::Form& form) override;
 
-    QWidget* create(forms::Control& control);
+    QWidget* create(forms::Control& control, QWidget* parent);
     QWidget* container_widget(const forms::Control& control) const;
     void place(forms::Control& control);
+    // Frames whose captions head columns over their boxes (see FrameView):
+    // follow_heads notes whether a frame's caption may, then arranges them
+    // all; arrange_heads lays out the heads of every such frame, the room each
+    // takes under it and the growth of the frames holding it, and places anew
+    // the frames that changed, with their controls.
+    void follow_heads(const forms::Control& frame);
+    void arrange_heads();
+    // Pixels between a control's bottom and its container's; free_below, the
+    // pixels it may grow by: those gaps less 6 pixels kept, its containers'
+    // own growth, up to a control under it.
+    int gap_under(const forms::Control& control) const;
+    int free_below(const forms::Control& control) const;
     void sync(forms::Control& control);
     void focus_in(QWidget* widget, Qt::FocusReason reason);
 
@@ -92,6 +125,7 @@ private:
     std::map<const forms::TabControl*, QStackedWidget*> pages_;
     std::map<const forms::Control*, QTimer*> timers_; // a QTimer per timer of the form
     std::set<forms::Control*> pending_;                 // changed while the window was hidden
+    std::vector<const forms::Control*> heading_frames_; // frames whose captions head columns
     bool tab_key_ = false; // the user pressed Tab: the next focus move is theirs
 };
 

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <locale.h>
 #include <string_view>
 #include <type_traits>
+#include <wctype.h>
 
 namespace rt {
 
@@ -268,10 +270,48 @@ long long magnitude(std::string_view mantissa, std::string_view exponent)
     return e + (lead < sep ? static_cast<long long>(sep - lead) - 1 : -static_cast<long long>(lead - sep));
 }
 
+// Powers of ten that a double holds exactly.
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// m x 10^e10 correctly rounded to F, when one exact operation in double does
+// it (Clinger's fast path): m and 10^|e10| are exact doubles, so the product
+// or quotient is the correctly rounded double. A float then needs that double
+// not to lie on a midpoint between two floats (where rounding twice could
+// differ from rounding once) and to be a normal float. False when the fast
+// path does not apply.
+template <class F>
+bool exact_fast_path(std::uint64_t m, int e10, F& out)
+{
+    if (m > (std::uint64_t(1) << 53) || e10 < -22 || e10 > 22)
+        return false;
+    const double d = e10 >= 0 ? double(m) * kExactPowers[e10] : double(m) / kExactPowers[-e10];
+    if constexpr (std::is_same_v<F, double>) {
+        out = d;
+        return true;
+    } else {
+        if (!(d >= FLT_MIN && d <= FLT_MAX))
+            return false;
+        std::uint64_t bits;
+        std::memcpy(&bits, &d, sizeof bits);
+        // The 29 bits of a double's significand below a float's: a midpoint has only the first set.
+        if ((bits & ((std::uint64_t(1) << 29) - 1)) == (std::uint64_t(1) << 28))
+            return false;
+        out = static_cast<float>(d);
+        return true;
+    }
+}
+
 // Reads [blanks][sign]digits[sep digits][E[sign]digits][blanks], where the
 // mantissa needs at least one digit on either side of the separator, and
 // converts it with correct rounding at the width of F. A magnitude beyond the
 // width's range fails with kOverflow; one below it becomes 0.
+//
+// The reading gathers the digits as one integer and the exponent, so that
+// most texts, those of the text forms among them, convert at once, in place,
+// whatever the separator. The others (more than 19 significant digits, a power
+// of ten beyond 10^22 either way, ...) go to std::from_chars, which reads "."
+// only: with another separator they are copied with a "." first.
 template <class F>
 F parse_number(std::string_view text)
 {
@@ -285,31 +325,62 @@ F parse_number(std::string_view text)
     const bool negative = i < end && *i == '-';
     if (i < end && (*i == '+' || *i == '-'))
         ++i;
+    // The mantissa's digits, read as one integer m, stand for m x 10^scale.
     const char* mantissa = i;
+    std::uint64_t m = 0;
+    for (; i < end && is_digit(*i); ++i)
+        m = m * 10 + static_cast<unsigned>(*i - '0');
+    std::size_t digits = static_cast<std::size_t>(i - mantissa);
     const char* sep = nullptr;
-    for (; i < end; ++i) {
-        if (is_digit(*i))
-            continue;
-        if (*i != separator || sep != nullptr)
-            break;
-        sep = i;
+    long long scale = 0;
+    if (i < end && *i == separator) {
+        sep = i++;
+        const char* fraction = i;
+        for (; i < end && is_digit(*i); ++i)
+            m = m * 10 + static_cast<unsigned>(*i - '0');
+        digits += static_cast<std::size_t>(i - fraction);
+        scale = -(i - fraction);
     }
     const char* mantissa_end = i;
-    if (mantissa_end - mantissa == (sep != nullptr ? 1 : 0))
+    if (digits == 0)
         fail(kTypeMismatch);
     const char* exponent = i;
+    // The exponent's value, up to a limit far beyond either range (where only
+    // std::from_chars and the magnitude below read it).
+    constexpr long long kExponentLimit = 100'000;
+    long long e = 0;
     if (i < end && (*i == 'E' || *i == 'e')) {
         exponent = ++i;
+        const bool exponent_negative = i < end && *i == '-';
         if (i < end && (*i == '+' || *i == '-'))
             ++i;
         const char* exponent_digits = i;
-        while (i < end && is_digit(*i))
-            ++i;
+        for (; i < end && is_digit(*i); ++i)
+            e = std::min(e * 10 + (*i - '0'), kExponentLimit);
         if (i == exponent_digits)
             fail(kTypeMismatch);
+        if (exponent_negative)
+            e = -e;
     }
     if (i != end)
         fail(kTypeMismatch);
+
+    // m holds every digit when there are at most 19 after the leading zeros.
+    bool whole = digits <= 19;
+    if (!whole) {
+        const char* lead = mantissa;
+        while (lead < mantissa_end && (*lead == '0' || lead == sep))
+            ++lead;
+        whole = mantissa_end - lead - (sep != nullptr && sep > lead) <= 19;
+    }
+    F value{};
+    if (whole && m == 0)
+        return negative ? -F(0) : F(0);
+    // An exponent at the limit is no exact power of ten.
+    const long long e10 = scale + e;
+    if (whole && e > -kExponentLimit && e < kExponentLimit && e10 >= -22 && e10 <= 22 &&
+        exact_fast_path(m, static_cast<int>(e10), value))
+        return negative ? -value : value;
 
     // std::from_chars reads the same syntax with "." and without a leading "+".
     const char* first = negative ? mantissa - 1 : mantissa;
@@ -328,7 +399,6 @@ F parse_number(std::string_view text)
         first = copy;
     }
 
-    F value{};
     const auto result = std::from_chars(first, last, value);
     if (result.ec == std::errc::result_out_of_range) {
         if (magnitude({mantissa, static_cast<std::size_t>(mantissa_end - mantissa)},
@@ -388,13 +458,16 @@ void significant_digits(F x, Decimal& d)
     decimal_digits(x, d, Digits);
 }
 
+// Writes the text form into out (room for kTextFormSize characters); returns its end.
 template <int Digits, class F>
-std::string text_form(F x)
+char* text_form(F x, char* out)
 {
     if (!std::isfinite(x))
         fail(kOverflow);
-    if (x == 0)
-        return "0";
+    if (x == 0) {
+        *out = '0';
+        return out + 1;
+    }
 
     Decimal d;
     significant_digits<Digits>(x, d);
@@ -409,7 +482,6 @@ std::string text_form(F x)
         }
     }
 
-    char out[48];
     char* o = out;
     if (d.negative)
         *o++ = '-';
@@ -429,7 +501,7 @@ std::string text_form(F x)
         const int magnitude = d.exponent < 0 ? -d.exponent : d.exponent;
         if (magnitude < 10)
             *o++ = '0';
-        o = std::to_chars(o, out + sizeof out, magnitude).ptr;
+        o = std::to_chars(o, out + kTextFormSize, magnitude).ptr;
     } else if (d.exponent < 0) {
         *o++ = '0';
         *o++ = separator;
@@ -443,13 +515,32 @@ std::string text_form(F x)
         *o++ = separator;
         put(d.exponent + 1, d.count);
     }
-    return std::string(out, o);
+    return o;
 }
 
 } // namespace
 
-std::string str(Single x) { return text_form<7>(x.value()); }
-std::string str(Double x) { return text_form<15>(x.value()); }
+std::string_view str(Single x, TextForm& buffer)
+{
+    return {buffer.data(), static_cast<std::size_t>(text_form<7>(x.value(), buffer.data()) - buffer.data())};
+}
+
+std::string_view str(Double x, TextForm& buffer)
+{
+    return {buffer.data(), static_cast<std::size_t>(text_form<15>(x.value(), buffer.data()) - buffer.data())};
+}
+
+std::string str(Single x)
+{
+    TextForm buffer;
+    return std::string(str(x, buffer));
+}
+
+std::string str(Double x)
+{
+    TextForm buffer;
+    return std::string(str(x, buffer));
+}
 
 std::string str_int(long long x) { return std::to_string(x); }
 
@@ -460,6 +551,71 @@ std::string chr(int code)
     if (code < 0x80)
         return std::string(1, static_cast<char>(code));
     return {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};
+}
+
+// ---- Lower case --------------------------------------------------------------------
+
+std::string lcase(std::string_view text)
+{
+    // Unicode's simple lower-case mapping, as the C library's UTF-8 locale
+    // holds it; the locale is freed at exit, or when a library holding the run
+    // time unloads.
+    struct Utf8 {
+        locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+        ~Utf8()
+        {
+            if (locale)
+                freelocale(locale);
+        }
+    };
+    static const Utf8 utf8_ctype;
+    const locale_t utf8 = utf8_ctype.locale;
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            out += b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        // One UTF-8 sequence: its length from the first byte, then continuation bytes.
+        const std::size_t extra = b >= 0xF0 && b < 0xF5 ? 3 : b >= 0xE0 && b < 0xF0 ? 2 : b >= 0xC2 && b < 0xE0 ? 1 : 0;
+        char32_t c = b & (0x3F >> extra);
+        bool whole = extra > 0 && i + extra < text.size();
+        for (std::size_t k = 1; whole && k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            whole = (next & 0xC0) == 0x80;
+            c = (c << 6) | (next & 0x3F);
+        }
+        // Overlong forms, surrogates and values beyond Unicode are no characters.
+        whole = whole && !(extra == 2 && (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))) &&
+                !(extra == 3 && (c < 0x10000 || c > 0x10FFFF));
+        if (!whole) {
+            out += static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        i += extra + 1;
+        const char32_t lower = utf8 ? static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), utf8)) : c;
+        // Back to UTF-8.
+        if (lower < 0x80) {
+            out += static_cast<char>(lower);
+        } else if (lower < 0x800) {
+            out += static_cast<char>(0xC0 | (lower >> 6));
+            out += static_cast<char>(0x80 | (lower & 0x3F));
+        } else if (lower < 0x10000) {
+            out += static_cast<char>(0xE0 | (lower >> 12));
+            out += static_cast<char>(0x80 | ((lower >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (lower & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (lower >> 18));
+            out += static_cast<char>(0x80 | ((lower >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((lower >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (lower & 0x3F));
+        }
+    }
+    return out;
 }
 
 // ---- Pattern test --------------------------------------------------------------------

@@ -8,6 +8,8 @@
 // fails; underflow does not.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -138,9 +140,21 @@ Double to_double(std::string_view text);
 // showing one fails with kOverflow.
 std::string str(Single x);
 std::string str(Double x);
+// The same text forms written into a caller's buffer, for paths that convert
+// often: no memory is taken. The text returned lies in the buffer (at most 23
+// characters: "-1.79769313486231E+308", "-0.00000123456789012345").
+inline constexpr std::size_t kTextFormSize = 32;
+using TextForm = std::array<char, kTextFormSize>;
+std::string_view str(Single x, TextForm& buffer);
+std::string_view str(Double x, TextForm& buffer);
 std::string str_int(long long x);   // decimal text of an integer
 std::string chr(int code);          // the one-character text of a character code (Latin-1, as
                                     // UTF-8); a code outside 0..255 fails with kInvalidCall
+
+// The text in lower case, every character as Unicode maps it, one character
+// for one ("Ω" to "ω", "Ж" to "ж", "İ" to "i"); bytes that are no UTF-8 stay
+// as they are.
+std::string lcase(std::string_view text);
 
 // The pattern test: "*" matches any run of characters, every other character itself.
 bool like(std::string_view text, std::string_view pattern);

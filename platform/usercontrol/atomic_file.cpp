@@ -10,8 +10,24 @@
 
 namespace atomic {
 
-void replace_file(const std::filesystem::path& file, const std::string& text)
+std::filesystem::path follow_links(const std::filesystem::path& file)
 {
+    std::filesystem::path path = file;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec)))
+            return path;
+        std::filesystem::path target = std::filesystem::read_symlink(path, ec);
+        if (ec)
+            throw std::runtime_error(path.string() + ": the link cannot be read: " + ec.message());
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    throw std::runtime_error(file.string() + ": too many levels of symbolic links");
+}
+
+void replace_file(const std::filesystem::path& link, const std::string& text)
+{
+    const std::filesystem::path file = follow_links(link);
     auto fail = [&](const std::string& what) {
         throw std::runtime_error(file.string() + ": " + what + ": " + std::strerror(errno));
     };

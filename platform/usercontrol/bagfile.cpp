@@ -1,5 +1,6 @@
 #include "usercontrol/bagfile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -36,20 +37,29 @@ com::HRESULT PropertyBag::WriteProperty(const std::string& key, const Variant& v
 
 void PropertyBag::set(const std::string& key, Variant value)
 {
-    for (auto& [k, v] : entries_)
-        if (k == key) {
-            v = std::move(value);
-            return;
-        }
-    entries_.emplace_back(key, std::move(value));
+    auto [at, added] = index_.try_emplace(key, entries_.size());
+    if (!added) {
+        entries_[at->second].second = std::move(value);
+        return;
+    }
+    try {
+        entries_.emplace_back(key, std::move(value));
+    } catch (...) {
+        index_.erase(at);
+        throw;
+    }
+}
+
+void PropertyBag::reserve(std::size_t entries)
+{
+    entries_.reserve(entries);
+    index_.reserve(entries);
 }
 
 const Variant* PropertyBag::find(const std::string& key) const
 {
-    for (auto& [k, v] : entries_)
-        if (k == key)
-            return &v;
-    return nullptr;
+    auto at = index_.find(key);
+    return at == index_.end() ? nullptr : &entries_[at->second].second;
 }
 
 // ---------------------------------------------------------------- writing
@@ -299,7 +309,12 @@ Variant parse_value(std::string_view text)
 
 PropertyBag parse(std::string_view text)
 {
+    // A UTF-8 byte order mark, as some editors write, is no part of the first key.
+    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+    if (text.starts_with(byte_order_mark))
+        text.remove_prefix(byte_order_mark.size());
     PropertyBag bag;
+    bag.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     int line_number = 0;
     while (!text.empty()) {
         ++line_number;
@@ -321,9 +336,10 @@ PropertyBag parse(std::string_view text)
             key.remove_prefix(std::min(first, key.size()));
             if (!valid_key(key))
                 throw BagError("the key is empty or holds a control character");
-            if (bag.find(std::string(key)))
-                throw BagError("the key \"" + std::string(key) + "\" comes twice");
-            bag.set(std::string(key), parse_value(line.substr(eq + 1)));
+            std::string name(key);
+            if (bag.find(name))
+                throw BagError("the key \"" + name + "\" comes twice");
+            bag.set(name, parse_value(line.substr(eq + 1)));
         } catch (const BagError& e) {
             throw BagError("line " + std::to_string(line_number) + ": " + e.what());
         }

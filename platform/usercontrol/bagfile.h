@@ -14,14 +14,17 @@
 //     Colour            &H followed by 1 to 8 hex digits
 //     Empty             nothing
 // Keys are non-empty and hold no "=", no control character and no blank at
-// either end. Blank lines and lines starting with "#" are skipped. Any other
-// line makes the whole file fail with a BagError naming the line.
+// either end. Blank lines and lines starting with "#" are skipped, and so is a
+// UTF-8 byte order mark at the very start of the file. Any other line makes the
+// whole file fail with a BagError naming the line. Reading takes time in
+// proportion to the file's length.
 #pragma once
 
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -35,7 +38,7 @@ public:
 };
 
 // A property bag: entries in the order first written; writing a key again
-// replaces its value in place.
+// replaces its value in place. Keys are found through an index, not by a scan.
 class PropertyBag final : public com::IPropertyBag {
 public:
     com::HRESULT ReadProperty(const std::string& key, const com::Variant& default_value,
@@ -46,9 +49,12 @@ public:
     const std::vector<std::pair<std::string, com::Variant>>& entries() const { return entries_; }
     void set(const std::string& key, com::Variant value);
     const com::Variant* find(const std::string& key) const;
+    // Room for this many entries in all, made at once.
+    void reserve(std::size_t entries);
 
 private:
     std::vector<std::pair<std::string, com::Variant>> entries_;
+    std::unordered_map<std::string, std::size_t> index_; // key -> position in entries_
 };
 
 // The file's text and back. parse throws BagError ("line N: ...").

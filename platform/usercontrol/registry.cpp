@@ -1,8 +1,13 @@
 #include "usercontrol/registry.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "usercontrol/atomic_file.h"
 
@@ -66,7 +71,50 @@ Entries load(const std::filesystem::path& file)
     return entries;
 }
 
-void save(const std::filesystem::path& file, const Entries& entries)
+namespace {
+
+// The registry file's lock: an exclusive advisory lock (flock) on "<file>.lock"
+// beside the file the path names, links followed, with its folder made first.
+// Held from construction to destruction; each holder opens the lock file
+// itself, so holders in one process exclude each other too.
+class Lock {
+public:
+    explicit Lock(const std::filesystem::path& path)
+    {
+        try {
+            file_ = atomic::follow_links(path);
+            if (file_.has_parent_path())
+                std::filesystem::create_directories(file_.parent_path());
+        } catch (const std::exception& e) {
+            throw RegistryError(e.what());
+        }
+        std::string lock = file_.string() + ".lock";
+        fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd_ < 0)
+            throw RegistryError(lock + ": cannot be opened: " + std::strerror(errno));
+        int result;
+        while ((result = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        if (result != 0) {
+            int error = errno;
+            ::close(fd_);
+            throw RegistryError(lock + ": cannot be locked: " + std::strerror(error));
+        }
+    }
+    ~Lock() { ::close(fd_); } // closing the only descriptor releases the lock
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+
+    // The registry file itself, links followed.
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    std::filesystem::path file_;
+    int fd_ = -1;
+};
+
+// Writes the file; the caller holds the lock.
+void write(const std::filesystem::path& file, const Entries& entries)
 {
     std::string text = "# registry of in-process control servers\n";
     for (auto& [key, value] : entries) {
@@ -75,28 +123,44 @@ void save(const std::filesystem::path& file, const Entries& entries)
         text += key + "=" + value + "\n";
     }
     try {
-        if (file.has_parent_path())
-            std::filesystem::create_directories(file.parent_path());
         atomic::replace_file(file, text);
     } catch (const std::exception& e) {
         throw RegistryError(e.what());
     }
 }
 
+// Reads, changes and replaces the file under its lock.
+template <class Change>
+void update(const std::filesystem::path& path, Change&& change)
+{
+    Lock lock(path);
+    Entries all = load(lock.file());
+    change(all);
+    write(lock.file(), all);
+}
+
+} // namespace
+
+void save(const std::filesystem::path& file, const Entries& entries)
+{
+    Lock lock(file);
+    write(lock.file(), entries);
+}
+
 void add(const std::filesystem::path& file, const Entries& entries)
 {
-    Entries all = load(file);
-    for (auto& [key, value] : entries)
-        all[key] = value;
-    save(file, all);
+    update(file, [&](Entries& all) {
+        for (auto& [key, value] : entries)
+            all[key] = value;
+    });
 }
 
 void remove(const std::filesystem::path& file, const Entries& entries)
 {
-    Entries all = load(file);
-    for (auto& entry : entries)
-        all.erase(entry.first);
-    save(file, all);
+    update(file, [&](Entries& all) {
+        for (auto& entry : entries)
+            all.erase(entry.first);
+    });
 }
 
 } // namespace reg

@@ -5,7 +5,11 @@
 // The file lies at $ORVEK_REGISTRY_FILE when that is set, else at
 // $XDG_CONFIG_HOME/orvek/registry, else at $HOME/.config/orvek/registry.
 // Writes go to a temporary file beside it that then replaces it, so a reader
-// never sees half a file. A file that is not of this form is refused with a
+// never sees half a file. A change (read, change, replace) holds an advisory
+// lock on "<file>.lock" beside the file throughout, so libraries registering
+// at the same moment each keep their entries. A registry path that is a
+// symbolic link updates the file the link points to (its lock lies beside that
+// file); the link stays. A file that is not of this form is refused with a
 // RegistryError rather than read in part.
 #pragma once
 
@@ -27,12 +31,12 @@ using Entries = std::map<std::string, std::string>;
 
 // The entries of the file; none when it does not exist yet.
 Entries load(const std::filesystem::path& file);
-// Writes the entries (creating the folder), replacing the file at once.
+// Writes the entries (creating the folder), replacing the file at once, under the lock.
 void save(const std::filesystem::path& file, const Entries& entries);
 
-// Adds or replaces these entries in the file.
+// Adds or replaces these entries in the file, under the lock.
 void add(const std::filesystem::path& file, const Entries& entries);
-// Removes these keys (and nothing else) from the file.
+// Removes these keys (and nothing else) from the file, under the lock.
 void remove(const std::filesystem::path& file, const Entries& entries);
 
 } // namespace reg

@@ -6,10 +6,13 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
 
 #include "usercontrol/text.h"
@@ -72,8 +75,14 @@ public:
             FT_Done_FreeType(library_);
             throw std::runtime_error("font file cannot be read: " + file);
         }
-        ppem_ = std::max(1, static_cast<int>(std::lround(font.size * 96.0 / 72.0)));
-        FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(ppem_));
+        // FreeType scales a face up to 65535 pixels an em: a larger font draws at that size.
+        const double pixels = font.size * 96.0 / 72.0;
+        ppem_ = !(pixels >= 1) ? 1 : pixels >= kLargestPpem ? kLargestPpem : static_cast<int>(std::lround(pixels));
+        if (FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(ppem_)) != 0) {
+            FT_Done_Face(face_);
+            FT_Done_FreeType(library_);
+            throw std::runtime_error("the font cannot be sized at " + std::to_string(ppem_) + " pixels");
+        }
         const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2));
         double upem = face_->units_per_EM ? face_->units_per_EM : 2048;
         double ascent = os2 ? os2->usWinAscent : face_->ascender;
@@ -89,20 +98,23 @@ public:
     Face(const Face&) = delete;
     Face& operator=(const Face&) = delete;
 
-    FT_Face get() const { return face_; }
+    FT_Library library() const { return library_; }
+    FT_GlyphSlot glyph() const { return face_->glyph; }
     int ascent() const { return ascent_; }
     int descent() const { return descent_; }
 
-    // Loads a character's glyph (rendered when render is set); its advance in pixels.
-    int load(char32_t c, bool render)
+    // Loads a character's glyph with these FreeType flags; false when FreeType
+    // cannot (a glyph too large to render whole, for one).
+    bool load(char32_t c, FT_Int32 flags)
     {
-        FT_UInt index = FT_Get_Char_Index(face_, c);
-        if (FT_Load_Glyph(face_, index, render ? FT_LOAD_RENDER : FT_LOAD_DEFAULT) != 0)
-            return 0;
-        return static_cast<int>((face_->glyph->advance.x + 32) >> 6);
+        return FT_Load_Glyph(face_, FT_Get_Char_Index(face_, c), flags) == 0;
     }
+    // The loaded glyph's advance in pixels.
+    int advance() const { return static_cast<int>((face_->glyph->advance.x + 32) >> 6); }
 
 private:
+    static constexpr int kLargestPpem = 65535;
+
     FT_Library library_ = nullptr;
     FT_Face face_ = nullptr;
     int ppem_ = 0;
@@ -160,17 +172,20 @@ TextSize measure_text(const com::Font& font, const std::string& caption)
     Face face(font);
     int width = 0;
     for (char32_t c : shown(caption).chars)
-        width += face.load(c, false);
+        if (face.load(c, FT_LOAD_DEFAULT))
+            width += face.advance();
     return {width, face.ascent() + face.descent()};
 }
 
 void draw_text(Picture& target, int left, int top, const com::Font& font, const std::string& caption,
                std::uint32_t rgb)
 {
+    // Glyphs up to this many pixels a side are rendered whole, as FreeType does.
+    constexpr long kWholeGlyph = 2048;
     Face face(font);
     Shown text = shown(caption);
-    int baseline = top + face.ascent();
-    auto blend = [&](int x, int y, int coverage) {
+    const long baseline = static_cast<long>(top) + face.ascent();
+    auto blend = [&](long x, long y, int coverage) {
         if (x < 0 || y < 0 || x >= target.width || y >= target.height || coverage <= 0)
             return;
         std::uint32_t& p = target.pixels[static_cast<std::size_t>(y) * target.width + x];
@@ -181,22 +196,59 @@ void draw_text(Picture& target, int left, int top, const com::Font& font, const 
         }
         p = out;
     };
-    int x = left;
-    for (std::size_t i = 0; i < text.chars.size(); ++i) {
-        int advance = face.load(text.chars[i], true);
-        const FT_Bitmap& bitmap = face.get()->glyph->bitmap;
-        int gx = x + face.get()->glyph->bitmap_left, gy = baseline - face.get()->glyph->bitmap_top;
+    // The glyph's bitmap, its top-left corner at (gx, gy).
+    auto blend_bitmap = [&](const FT_Bitmap& bitmap, long gx, long gy) {
         // Small sizes may come from the face's own one-bit bitmaps.
         bool mono = bitmap.pixel_mode == FT_PIXEL_MODE_MONO;
-        if (mono || bitmap.pixel_mode == FT_PIXEL_MODE_GRAY)
-            for (unsigned row = 0; row < bitmap.rows; ++row) {
-                const unsigned char* line = bitmap.buffer + static_cast<long>(row) * bitmap.pitch;
-                for (unsigned col = 0; col < bitmap.width; ++col)
-                    blend(gx + static_cast<int>(col), gy + static_cast<int>(row),
-                          mono ? ((line[col / 8] >> (7 - col % 8)) & 1) * 255 : line[col]);
+        if (!bitmap.buffer || (!mono && bitmap.pixel_mode != FT_PIXEL_MODE_GRAY))
+            return;
+        for (unsigned row = 0; row < bitmap.rows; ++row) {
+            long y = gy + static_cast<long>(row);
+            if (y < 0 || y >= target.height)
+                continue;
+            const unsigned char* line = bitmap.buffer + static_cast<long>(row) * bitmap.pitch;
+            for (unsigned col = 0; col < bitmap.width; ++col) {
+                long x = gx + static_cast<long>(col);
+                if (x >= 0 && x < target.width)
+                    blend(x, y, mono ? ((line[col / 8] >> (7 - col % 8)) & 1) * 255 : line[col]);
             }
+        }
+    };
+    // A large glyph (FreeType renders none of 20 000 pixels or more whole):
+    // its outline, with its origin at (x, baseline), rendered over the picture only.
+    auto blend_outline = [&](long x) {
+        FT_GlyphSlot glyph = face.glyph();
+        if (glyph->format != FT_GLYPH_FORMAT_OUTLINE || target.width <= 0 || target.height <= 0)
+            return;
+        std::vector<unsigned char> coverage(static_cast<std::size_t>(target.width) * target.height);
+        FT_Bitmap bitmap{};
+        bitmap.rows = static_cast<unsigned>(target.height);
+        bitmap.width = static_cast<unsigned>(target.width);
+        bitmap.pitch = target.width;
+        bitmap.buffer = coverage.data();
+        bitmap.num_grays = 256;
+        bitmap.pixel_mode = FT_PIXEL_MODE_GRAY;
+        // The bitmap's first row is its top, at height pixels above the outline's y = 0.
+        FT_Outline_Translate(&glyph->outline, static_cast<FT_Pos>(x) * 64,
+                             (static_cast<FT_Pos>(target.height) - baseline) * 64);
+        if (FT_Outline_Get_Bitmap(face.library(), &glyph->outline, &bitmap) == 0)
+            blend_bitmap(bitmap, 0, 0);
+    };
+    long x = left;
+    for (std::size_t i = 0; i < text.chars.size(); ++i) {
+        int advance = 0;
+        if (face.load(text.chars[i], FT_LOAD_DEFAULT)) {
+            advance = face.advance();
+            FT_GlyphSlot glyph = face.glyph();
+            const bool large = glyph->format == FT_GLYPH_FORMAT_OUTLINE &&
+                               std::max(glyph->metrics.width, glyph->metrics.height) > kWholeGlyph * 64;
+            if (!large && FT_Render_Glyph(glyph, FT_RENDER_MODE_NORMAL) == 0)
+                blend_bitmap(glyph->bitmap, x + glyph->bitmap_left, baseline - glyph->bitmap_top);
+            else
+                blend_outline(x);
+        } // else a glyph FreeType cannot load: nothing to draw, no room taken
         if (i == text.underlined)
-            for (int u = 0; u < advance; ++u)
+            for (long u = std::max(0L, -x); u < advance && x + u < target.width; ++u)
                 blend(x + u, baseline + 1, 255);
         x += advance;
     }

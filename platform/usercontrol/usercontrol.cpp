@@ -138,6 +138,19 @@ int pixels(float twips)
 
 } // namespace
 
+bool surface_holds(float width, float height)
+{
+    if (!std::isfinite(width) || !std::isfinite(height))
+        return false;
+    // In double, rounded as pixels() rounds, so that no size overflows on the
+    // way; a negative size has an empty surface.
+    auto side = [](float twips) {
+        return std::max(0.0, std::round(static_cast<double>(twips) / screen::kTwipsPerPixel));
+    };
+    const double w = side(width), h = side(height);
+    return w <= kLargestSurfaceSide && h <= kLargestSurfaceSide && w * h <= kLargestSurfaceArea;
+}
+
 UserControl::UserControl(std::span<const Resource> resources, float width, float height)
     : resources_(resources), width_(width), height_(height), hwnd_(next_handle()),
       surface_(0, 0, colorref(back_color_))
@@ -173,6 +186,13 @@ void UserControl::set_extent(float width, float height, bool sited)
     width_ = width;
     height_ = height;
     UserControl_Resize();
+}
+
+void UserControl::Enabled(bool enabled)
+{
+    enabled_ = enabled;
+    if (!enabled)
+        capture_ = false;
 }
 
 com::Font UserControl::AmbientFont() const
@@ -251,12 +271,10 @@ PicturePtr UserControl::Image() const
 // beyond the drawing layer's limits fails (kOutOfMemory) and changes nothing.
 void UserControl::resize_surface(float width, float height)
 {
-    auto side = [](float twips) { return std::max(0.0, std::round(double(twips) / screen::kTwipsPerPixel)); };
-    double w = side(width), h = side(height);
-    if (w > gdi::Surface::kMaxSide || h > gdi::Surface::kMaxSide || w * h > double(gdi::Surface::kMaxPixels))
+    if (!surface_holds(width, height))
         rt::fail(kOutOfMemory);
     Picture kept = picture_of(surface_);
-    surface_.resize(static_cast<int>(w), static_cast<int>(h), colorref(back_color_));
+    surface_.resize(pixels(width), pixels(height), colorref(back_color_));
     for (int y = 0; y < std::min(kept.height, surface_.height()); ++y)
         for (int x = 0; x < std::min(kept.width, surface_.width()); ++x)
             surface_.bits()[y * surface_.width() + x] = 0xFF000000u | kept.pixels[y * kept.width + x];

@@ -41,6 +41,15 @@ struct Picture {
 };
 using PicturePtr = std::shared_ptr<const Picture>;
 
+// The largest surface a control can have, the drawing layer's: 32768 pixels a
+// side and 2^26 pixels (256 MB) in all. Sizing a
+// control beyond it fails with kOutOfMemory before any memory is taken, and
+// the control keeps its size.
+inline constexpr long long kLargestSurfaceSide = gdi::Surface::kMaxSide;
+inline constexpr long long kLargestSurfaceArea = gdi::Surface::kMaxPixels;
+// Whether a control of this size in twips has a surface within those bounds.
+bool surface_holds(float width, float height);
+
 // A named bitmap resource of the library: the bytes of a 24-bit BMP file.
 struct Resource {
     const char* name;
@@ -159,7 +168,7 @@ public:
     void set_extent(float width, float height, bool sited = false);
 
     bool Enabled() const { return enabled_; }
-    void Enabled(bool enabled) { enabled_ = enabled; }
+    void Enabled(bool enabled); // a disabled control loses the mouse capture, as a disabled window does
 
     const std::string& AccessKeys() const { return access_keys_; }
     void AccessKeys(std::string keys) { access_keys_ = std::move(keys); }

@@ -324,6 +324,9 @@ TEST_F(Glintbutton, AccessKeyFollowsTheCaption)
         {"Sa&ve", "v"}, {"Save&", ""},   {"&&", ""},     {"a&&b", ""},      {"&&x&y", "y"},
         {"&&x&", ""},   {"&&x&&y", ""},  {"&&&x", "x"},  {"& ", " "},        {"&Éa", "é"},
         {"x&&", ""},    {"&a&b", "a"},
+        // Beyond Latin-1: lower case as Unicode maps it, one character for one.
+        {"&Ωmega", "ω"}, {"&Жук", "ж"},   {"Ŀ&Œuvre", "œ"}, {"&İ", "i"},      {"&ẞ", "ß"},
+        {"&𐐀", "𐐨"},   {"&ω", "ω"},     {"&中", "中"},   {"&Ⅷ", "ⅷ"},
     };
     for (auto [caption, key] : cases) {
         SCOPED_TRACE(caption);
@@ -382,6 +385,24 @@ TEST_F(Glintbutton, LetsNotifyBeforeTheirLaterSteps)
                     }));
     EXPECT_EQ(get(kFont), Variant(big));
     EXPECT_GT(child("Label1").height, 195.0f); // the label took the bigger font's size
+}
+
+TEST_F(Glintbutton, ALongerCaptionWidensTheButtonBeforeItsNotice)
+{
+    create();
+    ASSERT_EQ(control_->SetExtent(1305, 360), com::S_OK);
+    float width = 0, height = 0;
+    std::string keys_then = "?";
+    site_.on_changed = [&](const std::string&) {
+        control_->GetExtent(&width, &height);
+        keys_then = keys();
+    };
+    // "Print this file here" is 84 pixels (1260 twips) in Tahoma 8.25: 60 x 3.5 + 1260.
+    ASSERT_EQ(control_->PutProperty(kCaption, Variant("&Print this file here")), com::S_OK);
+    EXPECT_EQ(width, 1470.0f);
+    EXPECT_EQ(keys_then, "");
+    EXPECT_EQ(keys(), "p");
+    EXPECT_EQ(child("CenterImage").width, 1410.0f);
 }
 
 TEST_F(Glintbutton, BadPropertyCallsFailWithoutChange)

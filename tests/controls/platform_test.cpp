@@ -2,6 +2,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -183,6 +185,49 @@ TEST(Bag, BadLinesFailNamingTheLine)
     EXPECT_THROW(bag::read(std::filesystem::temp_directory_path()), bag::BagError);
 }
 
+TEST(Bag, ByteOrderMarkIsSkipped)
+{
+    // Editors save UTF-8 with a byte order mark: the first key is still the first key.
+    bag::PropertyBag b = bag::parse("\xEF\xBB\xBFGlintBtnStyle = Long 1\nCaption = Text \"x\"\n");
+    ASSERT_NE(b.find("GlintBtnStyle"), nullptr);
+    EXPECT_EQ(*b.find("GlintBtnStyle"), Variant(std::int32_t(1)));
+    EXPECT_EQ(b.entries().size(), 2u);
+    // Only the whole mark, and only at the very start.
+    EXPECT_EQ(bag::parse("\xEF\xBB" "A = Long 1\n").find("A"), nullptr);
+    EXPECT_NE(bag::parse("A = Long 1\n\xEF\xBB\xBF" "B = Long 2\n").find("\xEF\xBB\xBF" "B"), nullptr);
+    EXPECT_TRUE(bag::parse("\xEF\xBB\xBF").entries().empty());
+}
+
+TEST(Bag, ManyKeysKeepTheirOrderAndTheirValues)
+{
+    // 200 000 keys (about 5 MB): every one found, in file order, and a key that
+    // comes twice still refused, naming its line.
+    constexpr int kKeys = 200000;
+    std::string text;
+    for (int i = 0; i < kKeys; ++i)
+        text += "Key" + std::to_string(i) + " = Long " + std::to_string(i) + "\n";
+    bag::PropertyBag b = bag::parse(text);
+    ASSERT_EQ(b.entries().size(), std::size_t(kKeys));
+    for (int i : {0, 1, kKeys / 2, kKeys - 1}) {
+        EXPECT_EQ(b.entries()[std::size_t(i)].first, "Key" + std::to_string(i));
+        ASSERT_NE(b.find("Key" + std::to_string(i)), nullptr);
+        EXPECT_EQ(*b.find("Key" + std::to_string(i)), Variant(std::int32_t(i)));
+    }
+    b.set("Key7", Variant(true)); // in place
+    EXPECT_EQ(b.entries()[7].second, Variant(true));
+    EXPECT_EQ(b.entries().size(), std::size_t(kKeys));
+    b.set("Last", Variant(std::int16_t(1)));
+    EXPECT_EQ(b.entries().back().first, "Last");
+    EXPECT_EQ(b.find("Nothing"), nullptr);
+    try {
+        bag::parse(text + "Key123 = Long 0\n");
+        ADD_FAILURE() << "accepted";
+    } catch (const bag::BagError& e) {
+        EXPECT_NE(std::string(e.what()).find("line 200001: the key \"Key123\" comes twice"), std::string::npos)
+            << e.what();
+    }
+}
+
 TEST(Bag, ArbitraryBytesNeverCrashTheParser)
 {
     std::mt19937 random(12345);
@@ -247,6 +292,67 @@ TEST_F(Registry, MalformedFileIsRefusedAndKept)
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text); // untouched
     }
     EXPECT_THROW(reg::save(file_, {{"k", "line\nbreak"}}), reg::RegistryError);
+}
+
+TEST_F(Registry, LibrariesRegisteringAtOnceKeepEveryEntry)
+{
+    // Several libraries register at the same moment, each its own entries:
+    // every call succeeds and no entry is lost.
+    constexpr int kWriters = 8, kRounds = 10;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        std::filesystem::remove(file_);
+        std::vector<std::thread> writers;
+        std::vector<int> failures(kWriters, 0);
+        for (int w = 0; w < kWriters; ++w)
+            writers.emplace_back([&, w] {
+                try {
+                    std::string clsid = "{" + std::to_string(w) + "}";
+                    reg::add(file_, {{"CLSID\\" + clsid, "class"},
+                                     {"Lib" + std::to_string(w) + ".Class\\CLSID", clsid}});
+                } catch (const reg::RegistryError&) {
+                    failures[std::size_t(w)] = 1;
+                }
+            });
+        for (auto& t : writers)
+            t.join();
+        EXPECT_EQ(std::count(failures.begin(), failures.end(), 1), 0);
+        reg::Entries entries = reg::load(file_);
+        EXPECT_EQ(entries.size(), std::size_t(2 * kWriters));
+    }
+    // Removing at once as well.
+    std::vector<std::thread> removers;
+    for (int w = 0; w < kWriters; ++w)
+        removers.emplace_back([&, w] {
+            std::string clsid = "{" + std::to_string(w) + "}";
+            if (w % 2)
+                reg::remove(file_, {{"CLSID\\" + clsid, ""}, {"Lib" + std::to_string(w) + ".Class\\CLSID", ""}});
+        });
+    for (auto& t : removers)
+        t.join();
+    EXPECT_EQ(reg::load(file_).size(), std::size_t(kWriters));
+}
+
+TEST_F(Registry, ALinkedFileIsUpdatedThroughItsLink)
+{
+    // The registry path is a symbolic link (to a file kept elsewhere): the
+    // target takes the entries and the link stays a link.
+    auto elsewhere = file_.parent_path().parent_path() / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    std::filesystem::create_directories(file_.parent_path());
+    reg::save(elsewhere / "registry", {{"CLSID\\{A}", "other"}});
+    std::filesystem::create_symlink("../elsewhere/registry", file_);
+    reg::add(file_, {{"CLSID\\{B}", "mine"}});
+    EXPECT_TRUE(std::filesystem::is_symlink(file_));
+    EXPECT_EQ(reg::load(elsewhere / "registry"), (reg::Entries{{"CLSID\\{A}", "other"}, {"CLSID\\{B}", "mine"}}));
+    reg::remove(file_, {{"CLSID\\{A}", ""}});
+    EXPECT_TRUE(std::filesystem::is_symlink(file_));
+    EXPECT_EQ(reg::load(file_), (reg::Entries{{"CLSID\\{B}", "mine"}}));
+    // A link to a file that does not exist yet: the file is made where the link points.
+    std::filesystem::remove(elsewhere / "registry");
+    reg::add(file_, {{"k", "v"}});
+    EXPECT_TRUE(std::filesystem::is_symlink(file_));
+    EXPECT_EQ(reg::load(elsewhere / "registry"), (reg::Entries{{"k", "v"}}));
 }
 
 TEST_F(Registry, FileLocationFollowsTheEnvironment)

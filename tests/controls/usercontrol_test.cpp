@@ -1,8 +1,11 @@
 // The user-control services as a control's code uses them.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "runtime/runtime.h"
 #include "tests/controls/failure_of.h"
+#include "usercontrol/text.h"
 #include "usercontrol/usercontrol.h"
 
 namespace {
@@ -81,6 +84,32 @@ TEST(UserControl, ResizeOnlyOnARealChangeAndNestedFromItsOwnCode)
     EXPECT_EQ(p.surface().height(), 15);
 }
 
+TEST(UserControl, ASizeTheSurfaceCannotHoldFailsAndKeepsTheSize)
+{
+    Probe p;
+    p.set_extent(1500, 450);
+    p.log.clear();
+    // Over 32768 pixels a side, over 2^26 pixels in all, or no number at all.
+    const std::pair<float, float> refused[] = {{1e30f, 1e30f}, {3e6f, 3e6f}, {491535, 15}, {15, 491535},
+                                               {150000, 150000}, {INFINITY, 15}, {NAN, 15}};
+    for (auto [width, height] : refused) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        EXPECT_EQ(failure_of([&] { p.set_extent(width, height, true); }), uc::kOutOfMemory);
+    }
+    // The control's own code too.
+    EXPECT_EQ(failure_of([&] { p.Width(1e30f); }), uc::kOutOfMemory);
+    EXPECT_EQ(failure_of([&] { p.Height(491535); }), uc::kOutOfMemory);
+    EXPECT_EQ(p.Width(), 1500.0f);
+    EXPECT_EQ(p.Height(), 450.0f);
+    EXPECT_EQ(p.Image()->width, 100);
+    EXPECT_EQ(p.Image()->height, 30);
+    EXPECT_TRUE(p.log.empty());
+    EXPECT_FALSE(uc::surface_holds(491535, 15));
+    EXPECT_TRUE(uc::surface_holds(491520, 15));
+    EXPECT_TRUE(uc::surface_holds(122880, 122880));  // 8192 x 8192: 2^26 pixels
+    EXPECT_FALSE(uc::surface_holds(122895, 122895)); // 8193 x 8193
+}
+
 TEST(UserControl, PicturesFromResources)
 {
     Probe p;
@@ -114,6 +143,32 @@ TEST(UserControl, LabelTakesItsTextSizeThenRaisesChange)
     EXPECT_EQ(p.Text.Left, 0.0f);
 }
 
+TEST(UserControl, TextOfAnySizeDraws)
+{
+    // An "I" whose stem is centred on the picture's left edge and whose
+    // baseline lies at its bottom. From some hundreds of points on, the stem
+    // is wider than the picture: every pixel is inked. FreeType renders no
+    // glyph of 20 000 pixels or more as a whole; the part over the picture is
+    // drawn. Sizes beyond FreeType's largest draw at that largest.
+    const double cases[] = {8.25, 72, 1000, 15000, 20000, 1e6, 1e300};
+    for (double size : cases) {
+        SCOPED_TRACE(size);
+        for (const char* face : {"Tahoma", "Liberation Sans"}) {
+            SCOPED_TRACE(face);
+            com::Font font{face, size};
+            uc::TextSize cell = uc::measure_text(font, "I");
+            uc::Picture picture{"", 40, 30, std::vector<std::uint32_t>(40 * 30, 0xFFFFFF)};
+            uc::draw_text(picture, -cell.width / 2, 30 - cell.height * 4 / 5, font, "&I", 0x000000);
+            auto inked = std::count_if(picture.pixels.begin(), picture.pixels.end(),
+                                       [](std::uint32_t p) { return p != 0xFFFFFF; });
+            EXPECT_GT(inked, 0);
+            if (size >= 1000) {
+                EXPECT_EQ(inked, 40 * 30);
+            }
+        }
+    }
+}
+
 TEST(UserControl, MovesOverAChildReachItInItsOwnCoordinates)
 {
     Probe p;
@@ -121,6 +176,17 @@ TEST(UserControl, MovesOverAChildReachItInItsOwnCoordinates)
     p.route_mouse_move(0, 0, 10, 10);   // Text has no MouseMove handler
     p.route_mouse_move(0, 0, -15, 2000);
     EXPECT_EQ(p.log, (std::vector<std::string>{"Piece 1 10 20", "Move 10 10", "Move -15 2000"}));
+}
+
+// A disabled control receives no input, so it cannot hold the mouse either.
+TEST(UserControl, DisablingReleasesTheCapture)
+{
+    Probe p;
+    p.SetCapture();
+    p.Enabled(true);
+    EXPECT_TRUE(p.has_capture());
+    p.Enabled(false);
+    EXPECT_FALSE(p.has_capture());
 }
 
 TEST(UserControl, EventsPassArgumentsByReferenceAndNoticesReachTheSite)

@@ -20,6 +20,13 @@ expect Enabled false
 expect Font font "Liberation Sans" 10 bold
 release
 
+# A bag saved by an editor that starts UTF-8 files with a byte order mark:
+# the first entry is read like the others.
+create Glintbutton.GlintStyleButton from "${SCRIPT_DIR}/bags/byte_order_mark.bag"
+expect GlintBtnStyle 1
+expect Caption "Saved with a byte order mark"
+release
+
 # Failures: a missing file, a folder, a file that is no bag, a value that does not convert.
 create Glintbutton.GlintStyleButton from "no-such.bag"
 expect error 53

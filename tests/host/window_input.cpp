@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "host/gui/window.h"
+#include "tests/host/window_log.h"
 
 namespace {
 
@@ -66,11 +67,7 @@ private slots:
     }
 
 private:
-    QStringList lines() const
-    {
-        QString text = window_->log()->toPlainText();
-        return text.isEmpty() ? QStringList() : text.split('\n');
-    }
+    QStringList lines() const { return log_lines(*window_); }
 
     std::unique_ptr<host::Window> window_;
     host::Placed* placed_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -123,6 +124,55 @@ TEST(Converter, EmptiedBoxShowsItsMessageAndZero)
     EXPECT_EQ(box->text(), "0");
     EXPECT_EQ(c.form->longueurs.Textdon_longueur.Text.get(), "0");
     EXPECT_EQ(c.w("Textresult_longueur")->text(), "0");
+}
+
+// The radius frame's caption heads its five boxes: each run of words over its
+// box, inside the frame, at the window's ordinary size; the caption is kept.
+TEST(Converter, RadiusFrameHeadsItsFiveColumns)
+{
+    Converter c(".");
+    c.show_tab(0);
+    const forms::Frame& frame = c.form->longueurs.Frame5;
+    auto* view = c.w<QGroupBox>("Frame5");
+    EXPECT_EQ(view->title().toStdString(), frame.Caption.get());
+    const std::vector<view::FormView::Head> heads = c.window->column_heads(frame);
+    ASSERT_EQ(heads.size(), 5u);
+    const char* boxes[] = {"Text_don_ray_lon", "Text_result_peri", "Text_result_disq", "Text_surf_sph",
+                           "Text_result_sph"};
+    const char* texts[] = {"entrez le rayon (unité)", "périmetre (unité)", "surface disque (unité ²)",
+                           "surface sphère (unité ²)", "volume Sphère (unité cubes)"};
+    for (std::size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(texts[i]);
+        const QRect box = c.w(boxes[i])->geometry();
+        const QRect& head = heads[i].box;
+        EXPECT_EQ(QString(heads[i].text).replace('\n', ' ').toStdString(), texts[i]);
+        EXPECT_GE(heads[i].font.pointSizeF(), 12);
+        EXPECT_LE(std::abs(head.center().x() - box.center().x()), 1); // centred over its box
+        EXPECT_LT(head.bottom(), box.top());                            // above it
+        EXPECT_GE(head.left(), box.left() - 4);                         // not over its neighbours'
+        EXPECT_LE(head.right(), box.right() + 4);
+        EXPECT_GT(head.top(), 1);                                       // inside the frame's border
+        EXPECT_LT(box.bottom(), view->height() - 2);
+    }
+}
+
+// The other captions that head columns do so too, and a caption with a
+// remark in parentheses stays a caption; a frame holding heads that need more
+// room grows with them.
+TEST(Converter, ColumnHeadsOfTheOtherTabs)
+{
+    Converter c(".");
+    EXPECT_TRUE(c.window->column_heads(c.form->forces.Frame35).empty());
+    EXPECT_EQ(c.window->column_heads(c.form->puissance.Frame12).size(), 3u);
+    c.show_tab(11);
+    const auto heads = c.window->column_heads(c.form->temperature.Frame90);
+    ASSERT_EQ(heads.size(), 3u);
+    EXPECT_EQ(heads[1].text.toStdString(), "longueur\n(m)");
+    auto* frame = c.w<QGroupBox>("Frame90");
+    auto* holder = c.w<QGroupBox>("Frame31");
+    for (const auto& head : heads)
+        EXPECT_LT(head.box.bottom(), c.w("Text_don_long_dilat")->y());
+    EXPECT_GE(holder->height() - 1 - frame->geometry().bottom(), 6);
 }
 
 // The work calculator writes its work into the energy converter; entering

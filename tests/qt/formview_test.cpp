@@ -268,8 +268,11 @@ TEST_F(Window, TabStripShowsTwelveTabsInTwoRowsAndSwitchesThroughTheModel)
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip->rows(), 2);
     EXPECT_EQ(strip->tab_rect(0).height(), 59); // 882 twips
-    EXPECT_EQ(strip->tab_rect(6).top(), strip->tab_rect(0).bottom() + 1);
+    // The selected tab's row (tab 3's: the first) lies next to the page, under the other.
+    EXPECT_EQ(strip->tab_rect(0).top(), strip->tab_rect(6).bottom() + 1);
+    EXPECT_EQ(strip->tab_rect(3).bottom(), strip->height() - 1);
     EXPECT_EQ(strip->tab_rect(5).right(), strip->width() - 1);
+    EXPECT_EQ(strip->tab_rect(11).right(), strip->width() - 1);
     auto* pages = view.findChild<QStackedWidget*>();
     EXPECT_EQ(pages->currentIndex(), 3);
     EXPECT_TRUE(w<QGroupBox>("Page3")->isVisible());
@@ -280,6 +283,9 @@ TEST_F(Window, TabStripShowsTwelveTabsInTwoRowsAndSwitchesThroughTheModel)
     QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tab_rect(7).center());
     EXPECT_EQ(form.Tabs.Tab.get(), 7);
     EXPECT_EQ(pages->currentIndex(), 7);
+    // The rows turned round: the second row now lies next to the page.
+    EXPECT_EQ(strip->tab_rect(6).top(), strip->tab_rect(0).bottom() + 1);
+    EXPECT_EQ(strip->tab_rect(7).bottom(), strip->height() - 1);
     EXPECT_FALSE(w("Input")->isVisible());
     // The tab control takes the focus from the box; no control gets it.
     EXPECT_EQ(form.focused(), nullptr);
@@ -288,6 +294,36 @@ TEST_F(Window, TabStripShowsTwelveTabsInTwoRowsAndSwitchesThroughTheModel)
     EXPECT_EQ(form.Tabs.Tab.get(), 6);
     form.Tabs.Tab = 0;
     EXPECT_TRUE(w("Elsewhere")->isVisible());
+}
+
+TEST_F(Window, SelectedTabIsJoinedToItsPageAndEveryCaptionHasRoom)
+{
+    auto* strip = view.findChild<view::TabStrip*>();
+    ASSERT_NE(strip, nullptr);
+    for (int tab : {3, 10, 0}) {
+        SCOPED_TRACE(tab);
+        form.Tabs.Tab = tab;
+        QImage shot = strip->grab().toImage();
+        const QColor page = strip->palette().color(QPalette::Window);
+        const int foot = strip->height() - 1;
+        // Under the selected tab the page's colour runs on; under the others
+        // the page's edge closes them off, and their face is darker.
+        EXPECT_EQ(shot.pixelColor(strip->tab_rect(tab).center().x(), foot), page);
+        EXPECT_EQ(shot.pixelColor(strip->tab_rect(tab).center().x(), strip->tab_rect(tab).top() + 4), page);
+        const int other = tab % 6 == 0 ? tab + 1 : tab - 1;
+        EXPECT_NE(shot.pixelColor(strip->tab_rect(other).center().x(), foot), page);
+        EXPECT_LT(shot.pixelColor(strip->tab_rect(other).center().x(), strip->tab_rect(other).top() + 4).lightness(),
+                  page.lightness());
+    }
+    // Each caption fits its tab on at most two lines, 6 pixels from either side.
+    const QFontMetrics metrics(strip->font());
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        QRect room = strip->tab_rect(i).adjusted(6, 0, -6, 0);
+        QRect text = metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, SampleForm::kCaptions[i]);
+        EXPECT_LT(text.height(), 3 * metrics.height()); // two lines at most
+        EXPECT_LE(text.width(), room.width());
+    }
 }
 
 TEST_F(Window, PlacesControlsAtTheirTwipsInTheirContainers)
@@ -344,3 +380,102 @@ TEST(MessageBoxes, ShowsAModalBoxWithTheTitleAndOkOnly)
 }
 
 } // namespace
+
+namespace {
+
+// Frames whose captions head columns, and one whose caption does not.
+struct HeadsForm : forms::Form {
+    HeadsForm() : forms::Form("Heads")
+    {
+        ClientWidth = 6000;
+        ClientHeight = 6000;
+        Columns.place(nullptr, 120, 120, 4800, 900);
+        Columns.Caption = "first (m)      second      third one (km)   ";
+        for (int i = 0; i < 3; ++i)
+            boxes[i].place(&Columns, 120 + 1560 * i, 300, 1440, 405);
+        Below.place(nullptr, 120, 1320, 4800, 900);
+        Below.Caption = "a   b   c"; // three runs over one box: a caption like any other
+        Lone.place(&Below, 120, 300, 1440, 405);
+        // Heads in a frame in a frame, with no room under either: the outer one grows.
+        Outer.place(nullptr, 120, 2400, 4800, 1200);
+        Outer.Caption = "Outer";
+        Inner.place(&Outer, 120, 300, 4560, 780);
+        Inner.Caption = "one   two";
+        for (int i = 0; i < 2; ++i)
+            pair[i].place(&Inner, 120 + 2280 * i, 300, 2160, 405);
+        // A caption and its remark in parentheses, over two boxes: no heads.
+        Remark.place(nullptr, 120, 4200, 4800, 600);
+        Remark.Caption = "a title    (and a remark)";
+        for (int i = 0; i < 2; ++i)
+            remarked[i].place(&Remark, 120 + 2280 * i, 300, 2160, 255);
+    }
+    forms::Frame Columns{*this, "Columns"};
+    forms::TextBox boxes[3] = {{*this, "A"}, {*this, "B"}, {*this, "C"}};
+    forms::Frame Below{*this, "Below"};
+    forms::TextBox Lone{*this, "Lone"};
+    forms::Frame Outer{*this, "Outer"};
+    forms::Frame Inner{*this, "Inner"};
+    forms::TextBox pair[2] = {{*this, "P"}, {*this, "Q"}};
+    forms::Frame Remark{*this, "Remark"};
+    forms::TextBox remarked[2] = {{*this, "R"}, {*this, "S"}};
+};
+
+} // namespace
+
+TEST(FrameHeads, RunsOfACaptionHeadTheBoxesOfTheFramesFirstRow)
+{
+    HeadsForm form;
+    view::FormView view(form);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    auto* columns = view.findChild<QGroupBox*>("Columns");
+    const auto heads = view.column_heads(form.Columns);
+    ASSERT_EQ(heads.size(), 3u);
+    const char* texts[] = {"first (m)", "second", "third one (km)"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(texts[i]);
+        QRect box = view.findChild<QLineEdit*>(QString(QChar('A' + i)))->geometry();
+        EXPECT_EQ(QString(heads[size_t(i)].text).replace('\n', ' ').toStdString(), texts[i]);
+        EXPECT_LE(std::abs(heads[size_t(i)].box.center().x() - box.center().x()), 1);
+        EXPECT_LT(heads[size_t(i)].box.bottom(), box.top());
+        EXPECT_GT(heads[size_t(i)].box.top(), 1);
+    }
+    // The frame grew by the room its heads took: 6 pixels over them, 3 under
+    // them, less the 20 over the boxes.
+    int tallest = 0;
+    for (const auto& head : heads)
+        tallest = std::max(tallest, head.box.height());
+    const int room = 6 + tallest + 3 - 20;
+    EXPECT_GT(room, 3);
+    EXPECT_EQ(view.findChild<QLineEdit*>("A")->y(), 20 + room);
+    EXPECT_EQ(columns->height(), 60 + room);
+    EXPECT_EQ(columns->title().toStdString(), form.Columns.Caption.get());
+    // It grows no further than the frame under it, 6 pixels kept between them.
+    form.Below.Top = (68 + 6 + 3) * 15;
+    EXPECT_EQ(columns->height(), 60 + 3);
+    EXPECT_EQ(view.findChild<QLineEdit*>("B")->y(), 20 + 3);
+    form.Below.Top = 1320;
+    EXPECT_EQ(columns->height(), 60 + room);
+    // A caption whose runs are not as many as the boxes is drawn as a caption.
+    EXPECT_TRUE(view.column_heads(form.Below).empty());
+    EXPECT_EQ(view.findChild<QLineEdit*>("Lone")->y(), 20);
+
+    // The inner frame grows by its heads' room; the outer one, with 8 pixels
+    // under the inner one, by the rest, keeping 6 of them.
+    const auto inner = view.column_heads(form.Inner);
+    ASSERT_EQ(inner.size(), 2u);
+    const int inner_room = view.findChild<QLineEdit*>("P")->y() - 20;
+    EXPECT_EQ(inner_room, 6 + inner[0].box.height() + 3 - 20);
+    EXPECT_EQ(view.findChild<QGroupBox*>("Inner")->height(), 52 + inner_room);
+    EXPECT_EQ(view.findChild<QGroupBox*>("Outer")->height(), 80 + inner_room - 2);
+    EXPECT_TRUE(view.column_heads(form.Remark).empty());
+
+    // A new caption: no heads, the boxes back at their places; then heads again.
+    form.Columns.Caption = "A frame";
+    EXPECT_TRUE(view.column_heads(form.Columns).empty());
+    EXPECT_EQ(view.findChild<QLineEdit*>("A")->y(), 20);
+    EXPECT_EQ(columns->height(), 60);
+    form.Columns.Caption = "one   two   three";
+    EXPECT_EQ(view.column_heads(form.Columns).size(), 3u);
+    EXPECT_GT(view.findChild<QLineEdit*>("C")->y(), 20);
+}

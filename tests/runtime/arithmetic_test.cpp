@@ -234,6 +234,29 @@ TEST(Text, IntegersAndCharacters)
     EXPECT_EQ(error_of([] { rt::chr(-1); }), rt::kInvalidCall);
 }
 
+TEST(Text, LowerCaseAsUnicodeMapsIt)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"ABC xyz 09 &", "abc xyz 09 &"},
+        {"ÉLAN À Ÿ Œ", "élan à ÿ œ"},
+        {"ΩMEGA Ωμέγα", "ωmega ωμέγα"},
+        {"ЖУК", "жук"},
+        {"İ ẞ Ⅷ", "i ß ⅷ"},          // the lower case may be shorter in UTF-8
+        {"𐐀", "𐐨"},                  // beyond 16 bits
+        {"中文 ω ß", "中文 ω ß"},      // no case, or lower already
+        // Bytes that are no UTF-8 stay as they are; the rest is lowered around them.
+        {"A\xC3", "a\xC3"},
+        {"\xC3" "A", "\xC3" "a"},
+        {"\xC0\x81Z", "\xC0\x81z"},             // overlong
+        {"\xED\xA0\x80Q", "\xED\xA0\x80q"},     // a surrogate
+        {"\xF4\x90\x80\x80", "\xF4\x90\x80\x80"}, // beyond Unicode
+        {"\xFF\xFE", "\xFF\xFE"},
+    };
+    for (auto [text, lower] : cases)
+        EXPECT_EQ(rt::lcase(text), lower) << text;
+}
+
 TEST(Failure, CarriesItsNumberAndText)
 {
     EXPECT_STREQ(rt::Failure(rt::kOverflow).what(), "Run-time error 6: Overflow");

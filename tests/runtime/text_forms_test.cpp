@@ -338,3 +338,25 @@ TEST(RoundTrip, SingleTextReadsBackWithinSevenDigits)
         }
     }
 }
+
+TEST(TextForm, CallersBufferHoldsTheSameText)
+{
+    // The longest texts of both widths, and random values with both separators.
+    rt::TextForm buffer;
+    EXPECT_EQ(rt::str(Double(-1.7976931348623157e308), buffer), "-1.79769313486231E+308");
+    EXPECT_EQ(rt::str(Double(-0.00000123456789012345), buffer), "-0.00000123456789012345");
+    EXPECT_EQ(rt::str(Single(Double(-0.000001234567)), buffer), "-0.000001234567");
+    EXPECT_EQ(rt::str(Single(Double(-3.4028234e38)), buffer), "-3.402823E+38");
+    EXPECT_EQ(rt::str(Double(0), buffer), "0");
+    EXPECT_EQ(error_of([&] { rt::str(Double(INFINITY), buffer); }), rt::kOverflow);
+    for (char separator : {'.', ','}) {
+        SeparatorGuard guard(separator);
+        for (double x : random_values<double, std::uint64_t>(2000)) {
+            const std::string_view text = rt::str(Double(x), buffer);
+            ASSERT_EQ(text.data(), buffer.data());
+            ASSERT_EQ(text, rt::str(Double(x)));
+        }
+        for (float x : random_values<float, std::uint32_t>(2000))
+            ASSERT_EQ(rt::str(Single(Double(x)), buffer), rt::str(Single(Double(x))));
+    }
+}
