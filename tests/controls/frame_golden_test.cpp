@@ -1,7 +1,7 @@
 // The frame's pictures against golden ones drawn from the same figures by a
 // real GDI (golden/make_golden.sh made them): equal pixel for pixel, except
-// where the drawing layer is still known to differ from it (pens wider than 1
-// along slanted and curved outlines): there the table holds the number of
+// where the drawing layer is still known to differ from it (a 6-pixel pen
+// along the curves of ellipses and rounded corners): there the table holds the number of
 // differing pixels tolerated, so that it can only shrink, and every
 // difference lies next to the real GDI's outline.
 #include <png.h>
@@ -35,20 +35,8 @@ std::vector<std::uint32_t> ReadPng(const std::string& path, int& width, int& hei
 }
 
 const std::map<std::string, int> kKnownDifferences = {
-    {"shape1_64x48_bw3", 58}, {"shape1_64x48_bw6", 51}, {"shape1_101x75_bw3", 58},
-    {"shape1_101x75_bw6", 51}, {"shape2_64x48_bw3", 120}, {"shape2_64x48_bw6", 51},
-    {"shape2_101x75_bw3", 120}, {"shape2_101x75_bw6", 51}, {"shape3_64x48_bw3", 102},
-    {"shape3_64x48_bw6", 72}, {"shape3_101x75_bw3", 162}, {"shape3_101x75_bw6", 130},
-    {"shape4_64x48_bw3", 80}, {"shape4_64x48_bw6", 64}, {"shape4_64x48_bw11", 67},
-    {"shape4_101x75_bw3", 134}, {"shape4_101x75_bw6", 118}, {"shape4_101x75_bw11", 158},
-    {"shape5_64x48_bw3", 80}, {"shape5_64x48_bw6", 65}, {"shape5_64x48_bw11", 67},
-    {"shape5_101x75_bw3", 134}, {"shape5_101x75_bw6", 119}, {"shape5_101x75_bw11", 158},
-    {"shape6_64x48_bw3", 116}, {"shape6_64x48_bw11", 82}, {"shape6_101x75_bw3", 190},
-    {"shape6_101x75_bw6", 32}, {"shape6_101x75_bw11", 156}, {"shape7_64x48_bw3", 103},
-    {"shape7_64x48_bw11", 33}, {"shape7_101x75_bw3", 177}, {"shape7_101x75_bw6", 28},
-    {"shape7_101x75_bw11", 110}, {"shape8_64x48_bw3", 161}, {"shape8_64x48_bw6", 56},
-    {"shape8_64x48_bw11", 16}, {"shape8_101x75_bw3", 294}, {"shape8_101x75_bw6", 67},
-    {"shape8_101x75_bw11", 56},
+    {"shape1_64x48_bw6", 3},  {"shape1_101x75_bw6", 3}, {"shape2_64x48_bw6", 3},
+    {"shape2_101x75_bw6", 3}, {"shape3_64x48_bw6", 11}, {"shape3_101x75_bw6", 17},
 };
 
 } // namespace
