@@ -135,16 +135,13 @@ void DrawSymmetric(Tools& tools, const Box& box, const std::vector<raster::Outli
     Stroke(tools, path);
     return;
   }
-  // An even pen is not symmetric (its extra pixel lies left): each side is stroked itself.
+  // An even pen is not symmetric (its extra pixel lies left): each side is stroked itself,
+  // as the discs and bands cover it (a 6-pixel pen leaves holes where the curve steps
+  // diagonally, as GDI's does).
   const Coord top = std::max<Coord>(box.top - tools.width, 0);
   const Coord bottom = std::min<Coord>(box.bottom + tools.width, tools.canvas.height - 1);
-  for (const auto& side : {path, left}) {
-    const auto hull = raster::WideHull(side, tools.width, top, bottom);
-    for (Coord y = top; y <= bottom; ++y) {
-      const auto& row = hull[static_cast<std::size_t>(y - top)];
-      if (row.x0 <= row.x1) raster::Span(tools.canvas, y, row.x0, row.x1, tools.thin.ink);
-    }
-  }
+  for (const auto& side : {path, left})
+    raster::WideRun(tools.canvas, side, tools.width, top, bottom, tools.thin.ink);
 }
 
 bool TooLarge(const Box& box, const Tools& tools) {

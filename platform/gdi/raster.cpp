@@ -322,17 +322,27 @@ void WidePath(const Canvas& canvas, std::span<const Point> points, bool closed, 
              [&](Coord y, Coord x0, Coord x1) { Span(canvas, y, x0, x1, ink); });
 }
 
-std::vector<RowSpan> WideHull(std::span<const Point> points, Coord width, Coord top,
-                              Coord bottom) {
-  std::vector<RowSpan> rows(static_cast<std::size_t>(std::max<Coord>(bottom - top + 1, 0)),
-                            RowSpan{std::numeric_limits<Coord>::max(), std::numeric_limits<Coord>::min()});
+void WideRun(const Canvas& canvas, std::span<const Point> points, Coord width, Coord top,
+             Coord bottom, const Ink& ink) {
+  struct Run {
+    Coord x0, x1;
+  };
+  std::vector<Run> pending(static_cast<std::size_t>(std::max<Coord>(bottom - top + 1, 0)),
+                           Run{1, 0});
   StrokeWide(points, false, width, top, bottom, [&](Coord y, Coord x0, Coord x1) {
     if (y < top || y > bottom) return;
-    RowSpan& row = rows[static_cast<std::size_t>(y - top)];
-    row.x0 = std::min(row.x0, x0);
-    row.x1 = std::max(row.x1, x1);
+    Run& run = pending[static_cast<std::size_t>(y - top)];
+    if (run.x0 <= run.x1 && x0 <= run.x1 + 1 && x1 + 1 >= run.x0) {
+      run = {std::min(run.x0, x0), std::max(run.x1, x1)};
+      return;
+    }
+    if (run.x0 <= run.x1) Span(canvas, y, run.x0, run.x1, ink);
+    run = {x0, x1};
   });
-  return rows;
+  for (Coord y = top; y <= bottom; ++y) {
+    const Run& run = pending[static_cast<std::size_t>(y - top)];
+    if (run.x0 <= run.x1) Span(canvas, y, run.x0, run.x1, ink);
+  }
 }
 
 }  // namespace gdi::raster

@@ -64,13 +64,9 @@ std::vector<OutlineRow> EllipseOutline(Coord width, Coord height);
 void WidePath(const Canvas& canvas, std::span<const Point> points, bool closed, Coord width,
               const Ink& ink);
 
-// What the discs and bands of an open path with a wide pen cover in rows top..bottom, as
-// the leftmost and rightmost column of each row (x0 > x1 where nothing is covered): for a
-// path along one side of a convex figure, where each row's cover is one run.
-struct RowSpan {
-  Coord x0, x1;
-};
-std::vector<RowSpan> WideHull(std::span<const Point> points, Coord width, Coord top,
-                              Coord bottom);
+// Strokes an open path as WidePath does, in rows top..bottom only: the runs that overlap or
+// touch as the path goes on are painted as one.
+void WideRun(const Canvas& canvas, std::span<const Point> points, Coord width, Coord top,
+             Coord bottom, const Ink& ink);
 
 }  // namespace gdi::raster

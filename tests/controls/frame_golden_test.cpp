@@ -34,10 +34,7 @@ std::vector<std::uint32_t> ReadPng(const std::string& path, int& width, int& hei
     return pixels;
 }
 
-const std::map<std::string, int> kKnownDifferences = {
-    {"shape1_64x48_bw6", 3},  {"shape1_101x75_bw6", 3}, {"shape2_64x48_bw6", 3},
-    {"shape2_101x75_bw6", 3}, {"shape3_64x48_bw6", 11}, {"shape3_101x75_bw6", 17},
-};
+const std::map<std::string, int> kKnownDifferences = {};
 
 } // namespace
 
