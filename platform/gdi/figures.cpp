@@ -195,7 +195,10 @@ std::vector<raster::OutlineRow> RoundRectRows(const Box& box, Coord ew, Coord eh
       rows[static_cast<std::size_t>(y)] = {next, next - 1};
       return;
     }
-    const bool joined = ew - 1 - row.inner + 1 >= row.inner;
+    // The halves of a row touching or overlapping are joined, those of a 2-pixel-wide
+    // corner (which always touch) only in its tip rows.
+    const bool tip = cornerRow == 0 || cornerRow == eh - 1;
+    const bool joined = ew - 1 - row.inner + 1 >= row.inner && (ew > 2 || tip);
     rows[static_cast<std::size_t>(y)] = {joined ? w / 2 : row.inner + w - ew, row.outer + w - ew};
   };
   for (Coord y = 0; y <= (eh - 1) / 2; ++y) place(y, y, 1);
