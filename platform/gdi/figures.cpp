@@ -178,7 +178,7 @@ BOOL DrawEllipse(HDC dc, int l, int t, int r, int b) {
 
 // The rounded rectangle's rows: the corner ellipse's halves moved to the box's corners,
 // joined by straight edges.
-std::vector<raster::OutlineRow> RoundRectRows(const Box& box, Coord ew, Coord eh) {
+std::vector<raster::OutlineRow> RoundRectRows(const Box& box, Coord ew, Coord eh, bool thin) {
   const auto corner = raster::EllipseOutline(ew, eh);
   const Coord w = box.width(), h = box.height();
   std::vector<raster::OutlineRow> rows(static_cast<std::size_t>(h), {w - 1, w - 1});
@@ -195,10 +195,12 @@ std::vector<raster::OutlineRow> RoundRectRows(const Box& box, Coord ew, Coord eh
       rows[static_cast<std::size_t>(y)] = {next, next - 1};
       return;
     }
-    // The halves of a row touching or overlapping are joined, those of a 2-pixel-wide
-    // corner (which always touch) only in its tip rows.
+    // Halves of a row that share a pixel are joined; halves that only touch are joined in
+    // the corner's tip rows, and elsewhere only by a wide pen around a corner wider than 2.
+    const Coord leftEnd = ew - 1 - row.inner;
     const bool tip = cornerRow == 0 || cornerRow == eh - 1;
-    const bool joined = ew - 1 - row.inner + 1 >= row.inner && (ew > 2 || tip);
+    const bool joined = leftEnd >= row.inner ||
+                        (leftEnd + 1 == row.inner && (tip || (ew > 2 && !thin)));
     rows[static_cast<std::size_t>(y)] = {joined ? w / 2 : row.inner + w - ew, row.outer + w - ew};
   };
   for (Coord y = 0; y <= (eh - 1) / 2; ++y) place(y, y, 1);
@@ -213,7 +215,7 @@ BOOL DrawRoundRect(HDC dc, int l, int t, int r, int b, int ew, int eh) {
   if (box.empty()) return 1;
   const Coord cw = std::min<Coord>(std::abs(Coord{ew}), box.width());
   const Coord ch = std::min<Coord>(std::abs(Coord{eh}), box.height());
-  DrawSymmetric(*tools, box, RoundRectRows(box, cw, ch), (ch - 1) / 2);
+  DrawSymmetric(*tools, box, RoundRectRows(box, cw, ch, tools->width <= 1), (ch - 1) / 2);
   return 1;
 }
 

@@ -57,7 +57,7 @@ const Golden kGoldens[] = {
     {"line_w10_sloped", 0},       {"line_wide_directions", 0},  {"line_wide_halves", 0},
     {"pen_styles", 0},            {"pen_styled_ellipse", 0},    {"brush_hatches", 0},
     {"brush_hatch_solid", 0},     {"colour_high_bit", 0},       {"ellipse_w6", 0},
-    {"roundrect_narrow", 0},
+    {"roundrect_narrow", 0},      {"roundrect_tall_corners", 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Gdi, GoldenPicture, testing::ValuesIn(kGoldens),
