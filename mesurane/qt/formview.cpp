@@ -678,7 +678,7 @@ std::vector<int> TabStrip::edges(int row) const
     std::vector<int> need;
     long long total = 0;
     for (int i = first; i < last; ++i) {
-        need.push_back(two_line_width(fontMetrics(), qt(tabs_.TabCaption[size_t(i)])) + 2 * kTabPadding);
+        need.push_back(this->need(i));
         total += need.back();
     }
     const int n = static_cast<int>(need.size());
@@ -690,6 +690,23 @@ std::vector<int> TabStrip::edges(int row) const
                                        : static_cast<int>(width() * before / std::max(1LL, total)));
     }
     return out;
+}
+
+int TabStrip::need(int tab) const
+{
+    if (needs_.size() != tabs_.TabCaption.size()) {
+        needs_.clear();
+        for (const std::string& caption : tabs_.TabCaption)
+            needs_.push_back(two_line_width(fontMetrics(), qt(caption)) + 2 * kTabPadding);
+    }
+    return needs_[size_t(tab)];
+}
+
+void TabStrip::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::FontChange)
+        needs_.clear();
+    QWidget::changeEvent(e);
 }
 
 QRect TabStrip::tab_rect(int tab) const

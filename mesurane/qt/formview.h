@@ -51,15 +51,19 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
+    void changeEvent(QEvent*) override;
 
 private:
     int row_height() const;
+    // The width a tab needs for its caption on two lines, measured once per font.
+    int need(int tab) const;
     // The place of a row of tabs from the top, the selected tab's row last.
     int shown_row(int row) const;
     // The left edges of the row's tabs and, last, the right edge of the row plus one.
     std::vector<int> edges(int row) const;
 
     forms::TabControl& tabs_;
+    mutable std::vector<int> needs_;
 };
 
 // Modal message boxes: the prompt with an OK button under the given title.
