@@ -4,6 +4,8 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "gdi/raster.h"
+
 namespace gdi {
 namespace {
 
@@ -201,7 +203,7 @@ void Surface::resize(int width, int height, COLORREF fill) {
   pixels_.assign(static_cast<std::size_t>(width) * height, PixelOf(fill));
 }
 
-void Surface::fill(COLORREF colour) { pixels_.assign(pixels_.size(), PixelOf(colour)); }
+void Surface::fill(COLORREF colour) { raster::Fill(pixels_.data(), pixels_.size(), PixelOf(colour)); }
 
 COLORREF Surface::colourAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;

@@ -37,6 +37,12 @@ void Plot(const Canvas& canvas, Coord x, Coord y, const ThinPen& pen, Coord posi
 
 }  // namespace
 
+void Fill(std::uint32_t* pixels, std::size_t count, std::uint32_t pixel) {
+  // wchar_t is 32 bits wide here: the C library's vectorised fill of 32-bit values.
+  static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
+  std::wmemset(reinterpret_cast<wchar_t*>(pixels), static_cast<wchar_t>(pixel), count);
+}
+
 void Span(const Canvas& canvas, Coord y, Coord x0, Coord x1, const Ink& ink) {
   if (y < 0 || y >= canvas.height) return;
   x0 = std::max<Coord>(x0, 0);
@@ -46,10 +52,7 @@ void Span(const Canvas& canvas, Coord y, Coord x0, Coord x1, const Ink& ink) {
   if (!ink.hatch && x1 - x0 < 32) {
     for (Coord x = x0; x <= x1; ++x) row[x] = ink.pixel;
   } else if (!ink.hatch) {
-    // wchar_t is 32 bits wide here: the C library's vectorised fill of 32-bit values.
-    static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
-    std::wmemset(reinterpret_cast<wchar_t*>(row + x0), static_cast<wchar_t>(ink.pixel),
-                 static_cast<std::size_t>(x1 - x0 + 1));
+    Fill(row + x0, static_cast<std::size_t>(x1 - x0 + 1), ink.pixel);
   } else {
     const unsigned bits = ink.hatch[y & 7];
     for (Coord x = x0; x <= x1; ++x) row[x] = (bits >> (x & 7) & 1) ? ink.pixel : ink.background;

@@ -2,6 +2,7 @@
 // Pixel algorithms of the drawing layer: spans, lines, polygon fill, ellipse outlines and
 // wide pens, all clipped to a canvas. Coordinates are 64-bit so that 32-bit figures never
 // overflow.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -39,6 +40,9 @@ struct ThinPen {
   Dashes dashes;
   Coord phase = 0;
 };
+
+// Sets `count` pixels from `pixels` on to `pixel`, with the C library's vectorised fill.
+void Fill(std::uint32_t* pixels, std::size_t count, std::uint32_t pixel);
 
 // Paints pixels x0..x1 (both included) of row y.
 void Span(const Canvas& canvas, Coord y, Coord x0, Coord x1, const Ink& ink);

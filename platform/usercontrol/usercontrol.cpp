@@ -236,9 +236,10 @@ void copy_pixels(const gdi::Surface& surface, Picture& picture)
     picture.pixels.resize(n);
     const std::uint32_t* from = surface.bits();
     std::uint32_t* to = picture.pixels.data();
-    using Eight = std::uint32_t __attribute__((vector_size(32))); // eight pixels at a time
-    for (; i + 8 <= n; i += 8) {
-        Eight block;
+    // Four pixels at a time: one SSE register, so that the block stays in it.
+    using Four = std::uint32_t __attribute__((vector_size(16)));
+    for (; i + 4 <= n; i += 4) {
+        Four block;
         std::memcpy(&block, from + i, sizeof block);
         block &= 0xFFFFFFu;
         std::memcpy(to + i, &block, sizeof block);
