@@ -8,7 +8,6 @@ namespace {
 
 using namespace layout;
 using Look = Window::Look;
-using Range = Window::Range;
 
 // Both converters on the left of the tab, each on two rows: the given value
 // and its unit, then the result and its unit; the diameter below the speeds.
@@ -154,7 +153,7 @@ void Angles::Text_vit_ang_diam_Change()
         .box = Text_vit_ang_diam,
         .field = diametre,
         .message = "diametre non valide",
-        .range = [&diametre] { return diametre == 0 ? Range::nothing : Range::compute; },
+        .range = [&diametre] { return Window::non_zero(diametre); },
         .compute =
             [this] {
                 diam_vit_ang = rt::to_single(Text_vit_ang_diam.Text.get());

@@ -10,7 +10,6 @@ namespace {
 
 using namespace layout;
 using Look = Window::Look;
-using Range = Window::Range;
 
 constexpr forms::Colour kCheckBox = 0xC0C0C0;
 constexpr forms::Colour kGrey = 0x808080; // the caption of a quantity not sought
@@ -148,7 +147,7 @@ void EquationVisc::entree(forms::TextBox& box, rt::Single& field, std::string_vi
         .box = box,
         .field = field,
         .message = message,
-        .range = [&field] { return field == 0 ? Range::nothing : Range::compute; },
+        .range = [&field] { return Window::non_zero(field); },
         .compute = std::move(then),
     });
 }

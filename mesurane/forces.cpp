@@ -123,7 +123,7 @@ void Forces::Text_vit_ini_forc_Change()
         .box = Text_vit_ini_forc,
         .field = vit_ini_forc,
         .message = "Vitesse initiale non valide",
-        .range = [this] { return vit_ini_forc < 0 ? Range::reject : Range::compute; },
+        .range = [this] { return Window::not_negative(vit_ini_forc); },
         .compute = [this] { calc_energie_cinetique(); },
     });
 }
@@ -135,7 +135,7 @@ void Forces::Text_durée_force_Change()
         .box = Text_durée_force,
         .field = duree_forc,
         .message = "durée  non valide",
-        .range = [this] { return duree_forc < 0 ? Range::reject : Range::compute; },
+        .range = [this] { return Window::not_negative(duree_forc); },
         .range_message = "durée non valide",
         .compute = [this] { calc_energie_cinetique(); },
     });

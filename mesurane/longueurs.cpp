@@ -7,7 +7,6 @@ namespace {
 
 using namespace layout;
 using Look = Window::Look;
-using Range = Window::Range;
 
 constexpr Window::Place places[] = {
     {"Frame6", "Frame11", Look::frame, kMargin, kFirstFrameTop, kInnerWidth, kConverterHeight, "conversion de longueurs"},
@@ -154,7 +153,7 @@ void Longueurs::Text_don_ray_lon_Change()
         .box = Text_don_ray_lon,
         .field = r,
         .message = "Rayon non valide",
-        .range = [&r] { return r == 0 ? Range::nothing : r < 0 ? Range::reject : Range::compute; },
+        .range = [&r] { return Window::positive(r); },
         .compute =
             [&] {
                 rt::Single perimetre = (r + r) * 3.14159;

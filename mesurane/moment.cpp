@@ -78,7 +78,7 @@ void Moment::Text_bras_lev_mom_Change()
             [this] {
                 if (bras_lev_mom == 0)
                     Text_result_mom.Text = "0";
-                return bras_lev_mom == 0 ? Range::nothing : bras_lev_mom < 0 ? Range::reject : Range::compute;
+                return Window::positive(bras_lev_mom);
             },
         .compute = [this] { calc_mom(); },
         .reset = reset(Text_bras_lev_mom),
@@ -95,7 +95,7 @@ void Moment::Text_force_mom_Change()
             [this] {
                 if (force_mom == 0)
                     Text_result_mom.Text = "0";
-                return force_mom == 0 ? Range::nothing : Range::compute;
+                return Window::non_zero(force_mom);
             },
         .compute = [this] { calc_mom(); },
         .reset = reset(Text_force_mom),

@@ -10,7 +10,6 @@ namespace {
 
 using namespace layout;
 using Look = Window::Look;
-using Range = Window::Range;
 
 // Pascals per unit, at 32-bit; the torr is taken as a millimetre of mercury.
 struct PressureUnit {
@@ -203,7 +202,7 @@ void Pressions::entree(forms::TextBox& box, rt::Single& field, std::string_view 
         .box = box,
         .field = field,
         .message = message,
-        .range = [&field] { return field == 0 ? Range::nothing : Range::compute; },
+        .range = [&field] { return Window::non_zero(field); },
         .compute = [this] { calc_press(); },
     });
 }

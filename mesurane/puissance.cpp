@@ -11,7 +11,6 @@ namespace {
 
 using namespace layout;
 using Look = Window::Look;
-using Range = Window::Range;
 
 // Watts per unit of the three power units (the horsepower taken as 736 W).
 struct PowerUnit {
@@ -136,7 +135,7 @@ void Puissance::Text_couple_Change()
         .box = Text_couple,
         .field = couple,
         .message = "couple initiale non valide",
-        .range = [this] { return couple < 0 ? Range::reject : Range::compute; },
+        .range = [this] { return Window::not_negative(couple); },
         .range_message = "couple non valide",
         .compute = [this] { calc_couple(); },
     });
@@ -148,7 +147,7 @@ void Puissance::Text_vit_couple_Change()
         .box = Text_vit_couple,
         .field = vit_couple,
         .message = "Vitesse  non valide",
-        .range = [this] { return vit_couple < 0 ? Range::reject : Range::compute; },
+        .range = [this] { return Window::not_negative(vit_couple); },
         .compute = [this] { calc_couple(); },
     });
 }
@@ -159,7 +158,7 @@ void Puissance::Text_puiss_couple_Change()
         .box = Text_puiss_couple,
         .field = puiss_couple,
         .message = "puissance non valide",
-        .range = [this] { return puiss_couple == 0 ? Range::nothing : puiss_couple < 0 ? Range::reject : Range::compute; },
+        .range = [this] { return Window::positive(puiss_couple); },
         .compute = [this] { calc_couple(); },
     });
 }

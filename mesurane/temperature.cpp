@@ -8,7 +8,6 @@ namespace {
 
 using namespace layout;
 using Look = Window::Look;
-using Range = Window::Range;
 
 // The converter on two rows, given then result; the dilatation's three
 // entries under the column heads of Frame90's caption, its result below.
@@ -87,12 +86,6 @@ constexpr std::array<Material, 31> table_dilat{{
     {"zinc                2,9E-5", 2.9e-5f},
 }};
 
-// A negative value is refused, 0 computes nothing.
-Range positive(rt::Single value)
-{
-    return value == 0 ? Range::nothing : value < 0 ? Range::reject : Range::compute;
-}
-
 // A list choice whose formula leaves the 32-bit range keeps the results
 // shown before it and says nothing; the same failure met while a box is
 // being typed into goes to that box's own message.
@@ -163,7 +156,7 @@ void Temperature::Text_don_temp_dilat_Change()
         .box = Text_don_temp_dilat,
         .field = temp_dilat,
         .message = "écart de température non valide",
-        .range = [this] { return positive(temp_dilat); },
+        .range = [this] { return Window::positive(temp_dilat); },
         .compute = [this] { calc_dilat(); },
     });
 }
@@ -174,7 +167,7 @@ void Temperature::Text_don_long_dilat_Change()
         .box = Text_don_long_dilat,
         .field = long_dilat,
         .message = "longueur non valide",
-        .range = [this] { return positive(long_dilat); },
+        .range = [this] { return Window::positive(long_dilat); },
         .compute = [this] { calc_dilat(); },
     });
 }

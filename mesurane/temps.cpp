@@ -7,7 +7,6 @@ namespace {
 
 using namespace layout;
 using Look = Window::Look;
-using Range = Window::Range;
 
 // Each converter on two rows: the given value and its unit, then the result
 // and its unit; a knot note beside each side of the speed.

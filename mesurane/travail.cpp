@@ -143,7 +143,7 @@ void Travail::Text_force_trav_Change()
         .range =
             [this] {
                 Label_force_trav.Caption = rt::str(force_trav);
-                return force_trav < 0 ? Range::reject : Range::compute;
+                return Window::not_negative(force_trav);
             },
         .compute = [this] { calc_comp(); },
     });

@@ -11,7 +11,6 @@ namespace {
 
 using namespace layout;
 using Look = Window::Look;
-using Range = Window::Range;
 
 // Pa s per unit of the two viscosity lists. A kinematic unit is turned into
 // Pa s through the fluid's density (kg/m³): its coefficient is the density
@@ -159,7 +158,7 @@ void Viscosite::Text_mass_visc_Change()
         .box = Text_mass_visc,
         .field = masse_visc,
         .message = "Masse volumique non valide",
-        .range = [this] { return masse_visc == 0 ? Range::nothing : Range::compute; },
+        .range = [this] { return Window::non_zero(masse_visc); },
         .compute =
             [this] {
                 Combo_result_visc_Click();

@@ -158,6 +158,11 @@ public:
 
     // What a box's range rule decides for the value just parsed.
     enum class Range { compute, nothing, reject };
+    // The common range rules: a negative value refused (not_negative); 0
+    // computing nothing (non_zero); both (positive).
+    static Range not_negative(rt::Double value) { return value < 0 ? Range::reject : Range::compute; }
+    static Range non_zero(rt::Double value) { return value == 0 ? Range::nothing : Range::compute; }
+    static Range positive(rt::Double value) { return value == 0 ? Range::nothing : not_negative(value); }
 
     // The particulars of one box's checked entry.
     struct Entry {
