@@ -6,6 +6,10 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "usercontrol/bagfile.h"
 #include "usercontrol/com.h"
@@ -260,6 +264,148 @@ TEST(Bag, ArbitraryBytesNeverCrashTheParser)
         } catch (const bag::BagError&) {
         }
     }
+}
+
+// Saving a bag over what is already at its path.
+class FileReplace : public ::testing::Test {
+protected:
+    void SetUp() override { dir_ = temp_dir(); }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    static bag::PropertyBag one_entry()
+    {
+        bag::PropertyBag b;
+        b.set("Caption", Variant("saved"));
+        return b;
+    }
+    static std::string content(const std::filesystem::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static struct stat status(const std::filesystem::path& file)
+    {
+        struct stat st {};
+        EXPECT_EQ(::lstat(file.c_str(), &st), 0) << file;
+        return st;
+    }
+    std::filesystem::path dir_;
+};
+
+TEST_F(FileReplace, WhatIsNoRegularFileIsRefusedAndLeftAsItIs)
+{
+    // Each maker puts something that is no regular file at the path; false
+    // when this user cannot make it.
+    const std::pair<const char*, bool (*)(const std::filesystem::path&)> kinds[] = {
+        {"a folder", [](const std::filesystem::path& p) {
+             std::filesystem::create_directories(p / "inside");
+             return true;
+         }},
+        {"a FIFO", [](const std::filesystem::path& p) { return ::mkfifo(p.c_str(), 0600) == 0; }},
+        {"a device", [](const std::filesystem::path& p) {
+             return ::mknod(p.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; // as /dev/null
+         }},
+    };
+    for (auto [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        auto target = dir_ / "target";
+        std::filesystem::remove_all(target);
+        if (!make(target))
+            continue;
+        const struct stat before = status(target);
+        for (auto path : {target, dir_ / "link"}) { // directly and through a link
+            std::filesystem::remove(dir_ / "link");
+            std::filesystem::create_symlink("target", dir_ / "link");
+            try {
+                bag::write(path, one_entry());
+                ADD_FAILURE() << "written";
+            } catch (const bag::BagError& e) {
+                EXPECT_NE(std::string(e.what()).find(std::string("is ") + kind + ", not a regular file"),
+                          std::string::npos) << e.what();
+            }
+            EXPECT_THROW(reg::save(path, {{"k", "v"}}), reg::RegistryError);
+            const struct stat after = status(target);
+            EXPECT_EQ(after.st_ino, before.st_ino);
+            EXPECT_EQ(after.st_mode, before.st_mode);
+        }
+    }
+    // Nothing was left behind beside it either.
+    for (auto& entry : std::filesystem::directory_iterator(dir_))
+        EXPECT_TRUE(entry.path().filename() == "target" || entry.path().filename() == "link" ||
+                    entry.path().filename() == "target.lock") << entry.path();
+}
+
+TEST_F(FileReplace, AFileKeepsItsModeOwnerAndHardLinks)
+{
+    auto file = dir_ / "a.bag";
+    std::ofstream(file) << "old\n";
+    ::chmod(file.c_str(), 0640);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(file.c_str(), 12345, 54321), 0);
+    }
+    bag::write(file, one_entry());
+    EXPECT_EQ(content(file), "Caption = Text \"saved\"\n");
+    EXPECT_EQ(status(file).st_mode & 07777, 0640u);
+    if (root) {
+        EXPECT_EQ(status(file).st_uid, 12345u);
+        EXPECT_EQ(status(file).st_gid, 54321u);
+    }
+
+    // A second name for the same file sees the new text; the two stay one file.
+    std::filesystem::create_hard_link(file, dir_ / "b.bag");
+    bag::PropertyBag longer = one_entry();
+    longer.set("GlintBtnStyle", Variant(std::int32_t(1)));
+    bag::write(dir_ / "b.bag", longer);
+    EXPECT_EQ(content(file), "Caption = Text \"saved\"\nGlintBtnStyle = Long 1\n");
+    bag::write(file, one_entry()); // shorter again: nothing of the longer text stays
+    EXPECT_EQ(content(dir_ / "b.bag"), "Caption = Text \"saved\"\n");
+    EXPECT_EQ(status(file).st_ino, status(dir_ / "b.bag").st_ino);
+    EXPECT_EQ(status(file).st_nlink, 2u);
+    EXPECT_EQ(status(file).st_mode & 07777, 0640u);
+}
+
+TEST_F(FileReplace, ANewFileTakesTheUsersUmask)
+{
+    for (mode_t mask : {mode_t(077), mode_t(002)}) {
+        SCOPED_TRACE(mask);
+        auto file = dir_ / ("new" + std::to_string(mask) + ".bag");
+        mode_t old = ::umask(mask);
+        bag::write(file, one_entry());
+        ::umask(old);
+        EXPECT_EQ(status(file).st_mode & 07777, 0666u & ~mask);
+    }
+}
+
+TEST_F(FileReplace, AFileWhoseOwnerCannotBeKeptIsRewrittenWhereItIs)
+{
+    // As another user, in a folder anyone may write to, a file of root's that
+    // anyone may write: a new file could not be given to root.
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make a file of another owner";
+    ::chmod(dir_.c_str(), 0777);
+    auto file = dir_ / "shared.bag";
+    std::ofstream(file) << "old\n";
+    ::chmod(file.c_str(), 0666);
+    const ino_t inode = status(file).st_ino;
+    pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        try {
+            bag::write(file, one_entry());
+        } catch (...) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    int result = -1;
+    ASSERT_EQ(::waitpid(child, &result, 0), child);
+    ASSERT_TRUE(WIFEXITED(result));
+    ASSERT_EQ(WEXITSTATUS(result), 0);
+    EXPECT_EQ(content(file), "Caption = Text \"saved\"\n");
+    EXPECT_EQ(status(file).st_uid, 0u);
+    EXPECT_EQ(status(file).st_ino, inode);
+    EXPECT_EQ(status(file).st_mode & 07777, 0666u);
 }
 
 class Registry : public ::testing::Test {
