@@ -336,11 +336,19 @@ std::vector<Step> parse_script(const std::string& source, const Variables& varia
             std::string what = in.word("what to expect");
             if (what == "error") {
                 step.op = Op::ExpectError;
+                // A run-time error number, or any failure code the platform
+                // returns (a code that carries a run-time error stands for its number).
                 std::string text = in.word("an error number");
                 std::optional<std::int64_t> code = scripting::to_integer(text);
-                if (!code || *code <= 0 || *code > 0xFFFF)
-                    in.error("expected an error number, got " + text);
-                step.numbers = {static_cast<double>(*code)};
+                if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+                    code = scripting::to_integer(std::string_view(text).substr(2), 16);
+                const bool number = code && *code >= 1 && *code <= 0xFFFF;
+                const bool failure = code && *code >= 0x80000000LL && *code <= 0xFFFFFFFFLL;
+                if (!number && !failure)
+                    in.error("expected an error number (1 to 65535) or a failure code (0x80000000 to "
+                             "0xFFFFFFFF), got " + text);
+                const auto hr = static_cast<com::HRESULT>(static_cast<std::uint32_t>(*code));
+                step.numbers = {static_cast<double>(failure && com::is_failure(hr) ? com::failure_number(hr) : *code)};
             } else if (what == "file") {
                 step.op = Op::ExpectFile;
                 step.path = in.quoted("the first file");

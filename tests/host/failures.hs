@@ -22,4 +22,12 @@ render "no-such-folder/probe.png"
 expect error 75
 expect file "no-such-file" "no-such-file"
 expect error 53
+# A failure that is no run-time error is expected by its whole code; one
+# that carries a run-time error, by either.
+size -15 -15
+expect error 0x80070057
+size -15 15
+expect error 2147942487
+set NoSuchProperty 1
+expect error 0x800A01B6
 release
