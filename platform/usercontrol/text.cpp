@@ -170,14 +170,14 @@ Shown shown(const std::string& caption)
 TextSize measure_text(const com::Font& font, const std::string& caption)
 {
     Face face(font);
-    int width = 0;
+    std::int64_t width = 0;
     for (char32_t c : shown(caption).chars)
         if (face.load(c, FT_LOAD_DEFAULT))
             width += face.advance();
     return {width, face.ascent() + face.descent()};
 }
 
-void draw_text(Picture& target, int left, int top, const com::Font& font, const std::string& caption,
+void draw_text(Picture& target, std::int64_t left, int top, const com::Font& font, const std::string& caption,
                std::uint32_t rgb)
 {
     // Glyphs up to this many pixels a side are rendered whole, as FreeType does.
@@ -234,7 +234,7 @@ void draw_text(Picture& target, int left, int top, const com::Font& font, const 
         if (FT_Outline_Get_Bitmap(face.library(), &glyph->outline, &bitmap) == 0)
             blend_bitmap(bitmap, 0, 0);
     };
-    long x = left;
+    std::int64_t x = left;
     for (std::size_t i = 0; i < text.chars.size(); ++i) {
         int advance = 0;
         if (face.load(text.chars[i], FT_LOAD_DEFAULT)) {

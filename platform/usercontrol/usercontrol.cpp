@@ -356,9 +356,13 @@ com::Rgba UserControl::render() const
             for (int y = std::max(0, top); y < std::min(canvas.height, top + pixels(label->Height)); ++y)
                 for (int x = std::max(0, left); x < std::min(canvas.width, left + pixels(label->Width)); ++x)
                     canvas.pixels[y * canvas.width + x] = screen::rgb(label->BackColor);
+        // In 64 bits: the text may be far wider than the label (a caption
+        // too wide for any surface) and start far to its left.
+        std::int64_t text_left = left;
         if (label->Centred)
-            left += (pixels(label->Width) - measure_text(label->Font(), label->Caption()).width) / 2;
-        draw_text(canvas, left, top, label->Font(), label->Caption(), screen::rgb(label->ForeColor));
+            text_left += (std::llround(label->Width / screen::kTwipsPerPixel) -
+                          measure_text(label->Font(), label->Caption()).width) / 2;
+        draw_text(canvas, text_left, top, label->Font(), label->Caption(), screen::rgb(label->ForeColor));
     }
     // Pixels of the mask colour in the mask picture, and those it does not
     // cover, are no part of the control.

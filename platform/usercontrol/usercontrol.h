@@ -117,9 +117,10 @@ private:
 };
 
 // Text of a label: measured and drawn with FreeType. Sizes in pixels; the
-// height is the font's cell (ascent + descent).
+// height is the font's cell (ascent + descent). The width is 64-bit: a long
+// caption in a large font is far wider than 2^31 pixels.
 struct TextSize {
-    int width = 0;
+    std::int64_t width = 0;
     int height = 0;
 };
 TextSize measure_text(const com::Font& font, const std::string& caption);

@@ -405,6 +405,29 @@ TEST_F(Glintbutton, ALongerCaptionWidensTheButtonBeforeItsNotice)
     EXPECT_EQ(child("CenterImage").width, 1410.0f);
 }
 
+TEST_F(Glintbutton, ACaptionTooWideForAnySurfaceFailsTheWidening)
+{
+    // 60 000 "W" at 60 000 points: some 3.7e9 pixels. The font is taken (its
+    // own "GlintButton" is already too wide), then the caption; each time the
+    // widening fails with error 7 and the button keeps its width.
+    create();
+    ASSERT_EQ(control_->SetExtent(1500, 450), com::S_OK);
+    const com::Font huge{"Tahoma", 60000, 400, 0, false, false, false};
+    EXPECT_EQ(control_->PutProperty(kFont, Variant(huge)), com::from_failure(7));
+    const std::string caption(60000, 'W');
+    EXPECT_EQ(control_->PutProperty(kCaption, Variant(caption)), com::from_failure(7));
+    EXPECT_EQ(get(kCaption), Variant(caption));
+    float width = 0, height = 0;
+    control_->GetExtent(&width, &height);
+    EXPECT_EQ(width, 1500.0f);
+    const float label = child("Label1").width;
+    EXPECT_GT(label, 3e9f * 15);
+    EXPECT_LT(label, 5e9f * 15);
+    com::Rgba picture;
+    EXPECT_EQ(control_->Render(&picture), com::S_OK);
+    EXPECT_EQ(picture.width, 100);
+}
+
 TEST_F(Glintbutton, BadPropertyCallsFailWithoutChange)
 {
     create();

@@ -169,6 +169,25 @@ TEST(UserControl, TextOfAnySizeDraws)
     }
 }
 
+TEST(UserControl, TextWiderThan32BitsOfPixelsIsMeasuredAndPlaced)
+{
+    // 40 000 "W" at 60 000 points (65 535 pixels an em): about 2.5e9 pixels.
+    const com::Font font{"Tahoma", 60000};
+    const std::int64_t one = uc::measure_text(font, "W").width;
+    const std::string caption(40000, 'W');
+    const std::int64_t all = uc::measure_text(font, caption).width;
+    EXPECT_EQ(all, 40000 * one);
+    EXPECT_GT(all, std::int64_t(INT32_MAX));
+    // Started that far to the left, only the last glyph reaches the picture,
+    // where it would be alone: the bottom of its first stroke.
+    const int top = 30 - uc::measure_text(font, "W").height * 4 / 5;
+    uc::Picture whole{"", 40, 30, std::vector<std::uint32_t>(40 * 30, 0xFFFFFF)}, last = whole;
+    uc::draw_text(whole, -all + one * 3 / 4, top, font, caption, 0x000000);
+    uc::draw_text(last, -one / 4, top, font, "W", 0x000000);
+    EXPECT_EQ(whole.pixels, last.pixels);
+    EXPECT_GT(std::count(last.pixels.begin(), last.pixels.end(), 0x000000u), 0);
+}
+
 TEST(UserControl, MovesOverAChildReachItInItsOwnCoordinates)
 {
     Probe p;
