@@ -216,8 +216,7 @@ std::vector<std::string> Container::progids(const Library& library) const
     return names;
 }
 
-std::unique_ptr<Control> Container::create(const std::string& progid_or_clsid,
-                                           const std::optional<std::filesystem::path>& bag)
+std::unique_ptr<Control> Container::place(const std::string& progid_or_clsid)
 {
     reg::Entries entries = registry();
     com::Guid clsid = find_class(entries, progid_or_clsid);
@@ -245,10 +244,13 @@ std::unique_ptr<Control> Container::create(const std::string& progid_or_clsid,
 
     auto placed = std::make_unique<Control>(library, control.p, typelib, *type);
     control.p = nullptr; // the Control holds that reference now
-    if (bag)
-        placed->Load(*bag);
-    else
-        placed->InitNew();
+    return placed;
+}
+
+std::unique_ptr<Control> Container::create(const std::string& progid_or_clsid)
+{
+    auto placed = place(progid_or_clsid);
+    placed->InitNew();
     return placed;
 }
 
@@ -305,18 +307,21 @@ const PropertyInfo& Control::property(const std::string& name) const
 
 void Control::InitNew() { check(live().InitNew(), "new " + class_name_); }
 
-void Control::Load(const std::filesystem::path& bag_file)
+bag::PropertyBag read_bag(const std::filesystem::path& file)
 {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(bag_file, error))
-        fail(kFileNotFound, "bag file \"" + bag_file.string() + "\" is no file");
-    bag::PropertyBag bag;
+    if (!std::filesystem::is_regular_file(file, error))
+        fail(kFileNotFound, "bag file \"" + file.string() + "\" is no file");
     try {
-        bag = bag::read(bag_file);
+        return bag::read(file);
     } catch (const bag::BagError& error) {
-        fail(kBadFileFormat, "bag file \"" + bag_file.string() + "\": " + error.what());
+        fail(kBadFileFormat, "bag file \"" + file.string() + "\": " + error.what());
     }
-    check(live().Load(&bag), "restore " + class_name_ + " from \"" + bag_file.string() + "\"");
+}
+
+void Control::Load(com::IPropertyBag& bag, const std::string& source)
+{
+    check(live().Load(&bag), "restore " + class_name_ + " from " + source);
 }
 
 std::string Control::saved_bag() const

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "usercontrol/bagfile.h"
 #include "usercontrol/com.h"
 
 namespace host {
@@ -47,6 +48,9 @@ enum HostError : int {
     kCannotCreate = 429,
     kNoSuchMember = 438,
 };
+
+// A bag file's entries; fails kFileNotFound, kBadFileFormat.
+bag::PropertyBag read_bag(const std::filesystem::path& file);
 
 // A loaded control library. Unloaded when the last holder lets it go, and
 // only when the library says it can be (else it stays loaded: objects of it
@@ -103,7 +107,10 @@ public:
     Library& library() const { return *library_; }
 
     void InitNew();
-    void Load(const std::filesystem::path& bag_file); // fails kFileNotFound, kBadFileFormat
+    // Restores the control from a bag (read_bag). A failure of the control's
+    // own reading leaves it restored as far as it read, as a failing set
+    // leaves the value it stored: the caller may keep it.
+    void Load(com::IPropertyBag& bag, const std::string& source);
     void Save(const std::filesystem::path& bag_file) const;
     std::string saved_bag() const; // what Save would write
 
@@ -177,10 +184,11 @@ public:
     // Loads (or finds already loaded) the library at path.
     std::shared_ptr<Library> load(const std::filesystem::path& path);
     // Creates an instance of the class registered under a ProgID or class id
-    // ("{...}"), loading its library from the registry's path; new when bag
-    // is empty, else restored from the bag file.
-    std::unique_ptr<Control> create(const std::string& progid_or_clsid,
-                                    const std::optional<std::filesystem::path>& bag = {});
+    // ("{...}"), loading its library from the registry's path, and sites it:
+    // place leaves it to the caller to make it new (InitNew) or restore it
+    // (Load); create makes it new.
+    std::unique_ptr<Control> place(const std::string& progid_or_clsid);
+    std::unique_ptr<Control> create(const std::string& progid_or_clsid);
     // The ProgIDs of the registered classes that live in this library.
     std::vector<std::string> progids(const Library& library) const;
 

@@ -170,10 +170,17 @@ void Runner::run(const Step& step)
         break;
     case Op::Create:
         control_.reset();
-        if (step.path.empty())
+        if (step.path.empty()) {
             control_ = container_.create(step.name);
-        else
-            control_ = container_.create(step.name, std::filesystem::path(step.path));
+        } else {
+            // A bag file that cannot be read gives no control. A restore that
+            // fails in the control's own reading keeps the control as far as
+            // it read, as a failing set keeps the value it stored: what was
+            // saved comes back, with the failure it gave when it was set.
+            bag::PropertyBag bag = read_bag(step.path);
+            control_ = container_.place(step.name);
+            control_->Load(bag, "\"" + step.path + "\"");
+        }
         break;
     case Op::Size:
         control().size(f32(0), f32(1));

@@ -266,14 +266,14 @@ Variant read_value(Reader& r)
     if (type == "Font") {
         com::Font f;
         f.name = r.text();
-        f.size = r.real(1e6);
-        if (f.size <= 0)
-            throw BagError("a font size must be above 0");
-        f.weight = static_cast<std::int16_t>(r.integer(0, 1000));
-        f.charset = static_cast<std::int16_t>(r.integer(0, 255));
+        f.size = r.real(std::numeric_limits<double>::max());
+        f.weight = static_cast<std::int16_t>(r.integer(-32768, 32767));
+        f.charset = static_cast<std::int16_t>(r.integer(-32768, 32767));
         f.italic = r.flag();
         f.underline = r.flag();
         f.strikethrough = r.flag();
+        if (std::string fault = com::font_fault(f); !fault.empty())
+            throw BagError(fault);
         return Variant(f);
     }
     if (type == "Colour") {

@@ -10,7 +10,8 @@
 //     Single, Double    a decimal number ("8.25", "-1.5e+3")
 //     Text              "quoted", with \" \\ \n \t \r escapes
 //     Font              "name" size weight charset italic underline strikethrough
-//                       (size a number, weight and charset integers, the rest 0 or 1)
+//                       (size a number, weight and charset integers, the rest 0 or 1;
+//                       within the range of com::font_fault)
 //     Colour            &H followed by 1 to 8 hex digits
 //     Empty             nothing
 // Keys are non-empty and hold no "=", no control character and no blank at

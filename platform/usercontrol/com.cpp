@@ -56,6 +56,17 @@ std::optional<Guid> parse_guid(std::string_view text)
     return g;
 }
 
+std::string font_fault(const Font& font)
+{
+    if (!std::isfinite(font.size) || !(font.size > 0))
+        return "a font size must be above 0";
+    if (font.weight < 0 || font.weight > 1000)
+        return "a font weight must be from 0 to 1000";
+    if (font.charset < 0 || font.charset > 255)
+        return "a font's character set must be from 0 to 255";
+    return {};
+}
+
 namespace {
 
 constexpr int kTypeMismatch = 13;

@@ -83,6 +83,13 @@ struct Font {
     bool operator==(const Font&) const = default;
 };
 
+// The range of a font object, the same for a control that keeps a font, for
+// the bag file that saves it and for reading it back: a size in points above
+// 0 (any finite number: a size beyond the largest that draws draws at that
+// largest), a weight from 0 to 1000 and a character set from 0 to 255. Empty
+// when the font is within it, else what is not.
+std::string font_fault(const Font& font);
+
 // A value of a property, a bag entry or an event argument.
 class Variant {
 public:

@@ -102,6 +102,8 @@ void Label::Caption(std::string caption)
 
 void Label::Font(com::Font font)
 {
+    if (!com::font_fault(font).empty())
+        rt::fail(kInvalidPropertyValue);
     font_ = std::move(font);
     fit();
 }

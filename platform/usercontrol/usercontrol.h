@@ -29,6 +29,7 @@ using com::Font;
 enum ErrorNumber : int {
     kOutOfMemory = 7,
     kResourceNotFound = 326,
+    kInvalidPropertyValue = 380,
     kInvalidPicture = 481,
 };
 
@@ -95,7 +96,7 @@ public:
     const std::string& Caption() const { return caption_; }
     void Caption(std::string caption); // Change after a real change
     const com::Font& Font() const { return font_; }
-    void Font(com::Font font);
+    void Font(com::Font font); // fails kInvalidPropertyValue, keeping its font, beyond com::font_fault's range
 
     float Left, Top, Width, Height;
     std::uint32_t ForeColor = screen::kWindowText;

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <cmath>
 #include <functional>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -490,6 +492,50 @@ TEST_F(Glintbutton, RestoreReadsInOrderAndRoundTrips)
     control_->Save(&saved);
     EXPECT_EQ(bag::format(saved), "Enabled = Boolean False\nFont = Font \"Tahoma\" 10 700 0 1 0 0\n"
                                   "Caption = Text \"Sa&ve\"\nGlintBtnStyle = Long 1\n");
+}
+
+TEST_F(Glintbutton, AFontIsKeptSavedAndRestoredWithinOneRange)
+{
+    // At the ends of the range, with no caption to widen the button: the font
+    // is kept, saved, and restored as it was.
+    const double kInf = std::numeric_limits<double>::infinity();
+    const com::Font within[] = {
+        {"", std::numeric_limits<double>::denorm_min(), 0, 0, true, true, true},
+        {"Tahoma", 2e6, 1000, 255, false, false, false},
+        {"\"Quoted\\\n", std::numeric_limits<double>::max(), 400, 0, false, false, false},
+    };
+    for (const com::Font& font : within) {
+        SCOPED_TRACE(font.size);
+        create();
+        ASSERT_EQ(control_->PutProperty(kCaption, Variant("")), com::S_OK);
+        ASSERT_EQ(control_->PutProperty(kFont, Variant(font)), com::S_OK);
+        bag::PropertyBag saved;
+        ASSERT_EQ(control_->Save(&saved), com::S_OK);
+        control_->SetSite(nullptr);
+        control_->Release();
+        bag::PropertyBag read = bag::parse(bag::format(saved));
+        create(&read);
+        EXPECT_EQ(get(kFont), Variant(font));
+        control_->SetSite(nullptr);
+        control_->Release();
+        control_ = nullptr;
+    }
+    // Beyond it: the Set fails with error 380 and keeps the font it had, and
+    // the bag file refuses such a font as well.
+    const com::Font beyond[] = {
+        {"Tahoma", 0, 400, 0}, {"Tahoma", -8.25, 400, 0}, {"Tahoma", kInf, 400, 0},
+        {"Tahoma", std::nan(""), 400, 0}, {"Tahoma", 8.25, -1, 0}, {"Tahoma", 8.25, 1001, 0},
+        {"Tahoma", 8.25, 400, -1}, {"Tahoma", 8.25, 400, 256},
+    };
+    create();
+    site_.log.clear();
+    for (const com::Font& font : beyond) {
+        SCOPED_TRACE(bag::format_value(Variant(font)));
+        EXPECT_EQ(control_->PutProperty(kFont, Variant(font)), com::from_failure(380));
+        EXPECT_EQ(get(kFont), Variant(kTahoma));
+        EXPECT_THROW(bag::parse_value(bag::format_value(Variant(font))), bag::BagError);
+    }
+    EXPECT_TRUE(site_.log.empty());
 }
 
 TEST_F(Glintbutton, RestoreFromAnEmptyBagTakesTheDefaults)
