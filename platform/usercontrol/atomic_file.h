@@ -7,8 +7,8 @@
 // mode, owner and group; a file made new gets the mode the user's umask gives.
 // A file with other hard links, or one whose owner or group this user cannot
 // give the new file, is rewritten where it is (its links, owner and mode
-// stay): the room for the text is taken first, so that a full disk fails
-// before a byte of the file changes.
+// stay): where the file system can reserve it, the room for the text is
+// taken first, so that a full disk fails before a byte of the file changes.
 #pragma once
 
 #include <filesystem>
