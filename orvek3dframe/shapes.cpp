@@ -20,10 +20,10 @@ constexpr std::int32_t kDoubleInset = 3;  // the inner rounded rectangle, inside
 } // namespace
 
 // The ellipse, its box inset by the border width, sized from the scale size.
-void cOrvek3Dframe::PaintEllipse(std::int32_t& borderColor, std::int32_t& borderWidth)
+void cOrvek3Dframe::PaintEllipse(std::int32_t borderColor, std::int32_t borderWidth)
 {
     Cls();
-    cachedHdc = hDC();
+    HDC cachedHdc = hDC();
     std::int32_t W = clng(Double(ScaleWidth()) / Double(TwipsPerPixelX()));
     std::int32_t H = clng(Double(ScaleHeight()) / Double(TwipsPerPixelY()));
     gdi::POINT corner1{borderWidth, borderWidth};
@@ -53,14 +53,14 @@ gdi::POINT OuterRoundRect(cOrvek3Dframe& frame, std::int32_t borderColor, std::i
 
 } // namespace
 
-void cOrvek3Dframe::PaintRoundRectSimple(std::int32_t& borderColor, std::int32_t& borderWidth)
+void cOrvek3Dframe::PaintRoundRectSimple(std::int32_t borderColor, std::int32_t borderWidth)
 {
     OuterRoundRect(*this, borderColor, borderWidth);
     ApplyTransparentMask();
 }
 
 // The simple rounded rectangle and a second one 3 pixels inside it.
-void cOrvek3Dframe::PaintRoundRectDouble(std::int32_t& borderColor, std::int32_t& borderWidth)
+void cOrvek3Dframe::PaintRoundRectDouble(std::int32_t borderColor, std::int32_t borderWidth)
 {
     gdi::POINT outer = OuterRoundRect(*this, borderColor, borderWidth);
     gdi::POINT inner1{roundInset + kDoubleInset, roundInset + kDoubleInset};
@@ -99,7 +99,7 @@ void FilledPolygon(uc::UserControl& control, const gdi::POINT (&points)[N], std:
 
 // A triangle with its tip on the middle of one side, BW from the edge, and its
 // base on the opposite side.
-void cOrvek3Dframe::PaintTriangle(std::int32_t& borderColor, std::int32_t& borderWidth)
+void cOrvek3Dframe::PaintTriangle(std::int32_t borderColor, std::int32_t borderWidth)
 {
     StartInPixels(*this);
     auto halfW = [&] { return clng(Single(ScaleWidth() / 2.0f)); };
@@ -120,7 +120,7 @@ void cOrvek3Dframe::PaintTriangle(std::int32_t& borderColor, std::int32_t& borde
 
 // Ten spikes: the odd points on the inner ellipse (radii a quarter of the
 // size), the even ones on the outer ellipse (half the size), 18 degrees apart.
-void cOrvek3Dframe::PaintStar(std::int32_t& borderColor, std::int32_t& borderWidth)
+void cOrvek3Dframe::PaintStar(std::int32_t borderColor, std::int32_t borderWidth)
 {
     StartInPixels(*this);
     Single rOx = Double(ScaleWidth()) * 0.5, rOy = Double(ScaleHeight()) * 0.5;

@@ -10,7 +10,7 @@
 #include "orvek3dframe/library.h"
 #include "orvek3dframe/primitives.h"
 #include "runtime/runtime.h"
-#include "tests/controls/failure_of.h"
+#include "tests/runtime/failure_of.h"
 
 namespace {
 
@@ -121,8 +121,6 @@ TEST(FrameRectangle, TheEightLinesOfA320x240Control)
                                 {4, 235, 316, 235, kLight},
                                 {315, 4, 315, 236, kLight},
                             }));
-    EXPECT_EQ(f->lightColor, kLight);
-    EXPECT_EQ(f->darkColor, kDark);
 
     // Contrast 128 makes the light tone white, the back colour: its lines vanish.
     f->shpContrast(128);
@@ -155,8 +153,7 @@ TEST(FrameRectangle, OffsetsByBorderWidth)
                           {5, 0, 4}, {6, 0, 5}, {7, 0, 6}, {10, 0, 7}};
     for (const Case& c : cases) {
         auto f = Frame(4800, 3600, orvek::Rectangle, c.bw);
-        EXPECT_EQ(f->outerOffset, c.o) << c.bw;
-        EXPECT_EQ(f->innerOffset, c.i) << c.bw;
+        // The outer top line starts at (o, o), the inner top line at (i, i).
         auto lines = Lines(Paint(*f));
         EXPECT_EQ(lines[0][0], c.o) << c.bw;
         EXPECT_EQ(lines[4][0], c.i) << c.bw;
@@ -180,7 +177,7 @@ TEST(FrameRectangle, OuterBottomAndRightLinesStayOnTheSurface)
         EXPECT_EQ(lines[3][1], c.yb) << c.h << " " << c.bw;
     }
     auto bw10 = FramePx(320, 240, orvek::Rectangle, 10);
-    EXPECT_EQ(bw10->innerOffset, 7);
+    EXPECT_EQ(Lines(Paint(*bw10))[4][0], 7); // the inner top line starts at i
 }
 
 // A thickness far beyond the control's size: the repeats that would lie off the
