@@ -23,34 +23,34 @@ struct Channels {
     std::int32_t R, G, B;
 };
 
-Channels Split(std::int32_t colour)
+Channels split(std::int32_t colour)
 {
     std::int32_t q = colour / 256;
     return {colour % 256, q % 256, (q / 256) % 256};
 }
 
-std::int32_t Clamp(std::int32_t channel)
+std::int32_t clamp(std::int32_t channel)
 {
     return channel > 255 ? 255 : channel < 0 ? 0 : channel;
 }
 
-std::int32_t Join(Channels c)
+std::int32_t join(Channels c)
 {
-    return Clamp(c.R) + 256 * Clamp(c.G) + 65536 * Clamp(c.B);
+    return clamp(c.R) + 256 * clamp(c.G) + 65536 * clamp(c.B);
 }
 
 } // namespace
 
 std::int32_t LightenColor(std::int32_t colour, std::int32_t amount)
 {
-    Channels c = Split(colour);
-    return Join({add(c.R, amount), add(c.G, amount), add(c.B, amount)});
+    Channels c = split(colour);
+    return join({add(c.R, amount), add(c.G, amount), add(c.B, amount)});
 }
 
 std::int32_t DarkenColor(std::int32_t colour, std::int32_t amount)
 {
-    Channels c = Split(colour);
-    return Join({sub(c.R, amount), sub(c.G, amount), sub(c.B, amount)});
+    Channels c = split(colour);
+    return join({sub(c.R, amount), sub(c.G, amount), sub(c.B, amount)});
 }
 
 namespace {
@@ -69,14 +69,14 @@ struct Bevel {
     gdi::POINT dS, dE;
 };
 
-gdi::POINT Step(gdi::POINT p, std::int32_t j, gdi::POINT d)
+gdi::POINT step(gdi::POINT p, std::int32_t j, gdi::POINT d)
 {
     return {add(p.x, j * d.x), add(p.y, j * d.y)};
 }
 
 // The repeats j of [0, n) whose line lies on a row (a horizontal line) or a
 // column of the W x H surface, as [first, last]; the others draw nothing.
-std::pair<std::int32_t, std::int32_t> OnSurface(const Bevel& bevel, std::int32_t n, std::int32_t W, std::int32_t H)
+std::pair<std::int32_t, std::int32_t> on_surface(const Bevel& bevel, std::int32_t n, std::int32_t W, std::int32_t H)
 {
     bool horizontal = bevel.dS.y == bevel.dE.y;
     std::int64_t at = horizontal ? bevel.S.y : bevel.S.x, size = horizontal ? H : W;
@@ -117,10 +117,10 @@ void Draw3DLine(const cOrvek3Dframe& frame, HDC hdc, const Geometry& g, std::int
     }
     std::int32_t colour = bevel.light ? lightColor : darkColor;
     std::int32_t n = frame.m_shpThickness >= 2 ? frame.m_shpThickness : 1;
-    auto [first, last] = OnSurface(bevel, n, W, H);
+    auto [first, last] = on_surface(bevel, n, W, H);
     for (std::int32_t j = first; j <= last; ++j) {
-        gdi::POINT lineStart = Step(bevel.S, j, bevel.dS);
-        gdi::POINT lineEnd = Step(bevel.E, j, bevel.dE);
+        gdi::POINT lineStart = step(bevel.S, j, bevel.dS);
+        gdi::POINT lineEnd = step(bevel.E, j, bevel.dE);
         DrawPenLine(hdc, lineStart, lineEnd, psSolid, 1, colour);
     }
 }
