@@ -189,8 +189,7 @@ std::vector<std::string> characters(const std::string& text)
 // The code of a one-character text of a code from 0 to 255 (as rt::chr writes it).
 std::int16_t code_of(const std::string& c)
 {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(c[i]); };
-    return static_cast<std::int16_t>(c.size() == 1 ? byte(0) : ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F));
+    return static_cast<std::int16_t>(utf8::decode_at(c, 0).code);
 }
 
 } // namespace
