@@ -4,6 +4,7 @@
 // the run is fixed by its seed.
 #pragma once
 
+#include <functional>
 #include <random>
 #include <stdexcept>
 #include <string>
