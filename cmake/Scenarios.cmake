@@ -27,6 +27,6 @@ function(add_scenario_exit driver script code name)
     set(regex "${ARGV4}")
   endif()
   add_test(NAME ${name}
-           COMMAND ${CMAKE_COMMAND} -DDRIVER=$<TARGET_FILE:${driver}> -DSCRIPT=${script} -DEXIT=${code}
+           COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${driver}> -DSCRIPT=${script} -DEXIT=${code}
                    -DREGEX=${regex} -P ${_scenarios_helper})
 endfunction()

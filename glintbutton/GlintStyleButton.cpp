@@ -1,7 +1,8 @@
 #include "glintbutton/GlintStyleButton.h"
 
-#include "glintbutton/skins.h"
+#include "glintbutton/resources.h"
 #include "runtime/runtime.h"
+#include "runtime/utf8.h"
 #include "screen/screen.h"
 
 namespace glint {
@@ -173,16 +174,12 @@ void GlintStyleButton::UpdateCaptionColor()
 
 namespace {
 
-// A text's characters, each one UTF-8 sequence (a byte that does not start a
-// sequence stands alone).
+// A text's characters, each one UTF-8 sequence (a bad byte stands alone).
 std::vector<std::string> characters(const std::string& text)
 {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < text.size();) {
-        std::size_t n = 1;
-        while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80 &&
-               static_cast<unsigned char>(text[i]) >= 0xC0 && n < 4)
-            ++n;
+        const std::size_t n = utf8::decode_at(text, i).length;
         out.push_back(text.substr(i, n));
         i += n;
     }
@@ -192,8 +189,7 @@ std::vector<std::string> characters(const std::string& text)
 // The code of a one-character text of a code from 0 to 255 (as rt::chr writes it).
 std::int16_t code_of(const std::string& c)
 {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(c[i]); };
-    return static_cast<std::int16_t>(c.size() == 1 ? byte(0) : ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F));
+    return static_cast<std::int16_t>(utf8::decode_at(c, 0).code);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-// The library's type library and its class, and the four exports.
+#include "glintbutton/library.h"
+
 #include "glintbutton/GlintStyleButton.h"
-#include "usercontrol/server.h"
 
 namespace glint {
 
@@ -67,10 +67,12 @@ const uc::ControlClass kClasses[] = {
      [] { return std::unique_ptr<uc::UserControl>(new GlintStyleButton); }},
 };
 
-const uc::Library kLibrary{kTypeLib, kClasses};
-
 } // namespace
 
-} // namespace glint
+const uc::Library& button_library()
+{
+    static const uc::Library library{kTypeLib, kClasses};
+    return library;
+}
 
-USERCONTROL_EXPORTS(glint::kLibrary)
+} // namespace glint

@@ -127,28 +127,18 @@ public:
     uc::PicturePtr maskSnapshot;
     std::int32_t roundInset = 0;
 
-    // The painters' working fields, set by each paint before they are read.
-    std::int32_t widthPx = 0, heightPx = 0;
-    std::int32_t rectMargin = 0;
-    std::int32_t outerOffset = 0, innerOffset = 0;
-    gdi::POINT rectTopLeft, rectBottomRight;
-    std::int32_t rectBottom = 0, rectRight = 0;
-    gdi::POINT lineEnd;
-    std::int32_t lightColor = 0, darkColor = 0;
-    gdi::HDC cachedHdc = 0;
-
 private:
     void Redraw();
     void ApplyTransparentMask();
 
-    // The painters (rectangle3d.cpp, shapes.cpp).
-    void PaintRectangle3D(std::int32_t& borderColor, std::int32_t& borderWidth);
-    void Draw3DLine(const std::int32_t& line);
-    void PaintEllipse(std::int32_t& borderColor, std::int32_t& borderWidth);
-    void PaintRoundRectSimple(std::int32_t& borderColor, std::int32_t& borderWidth);
-    void PaintRoundRectDouble(std::int32_t& borderColor, std::int32_t& borderWidth);
-    void PaintTriangle(std::int32_t& borderColor, std::int32_t& borderWidth);
-    void PaintStar(std::int32_t& borderColor, std::int32_t& borderWidth);
+    // The painters (rectangle3d.cpp, shapes.cpp): each takes the border colour
+    // and width and keeps its working values to itself.
+    void PaintRectangle3D(std::int32_t borderColor, std::int32_t borderWidth);
+    void PaintEllipse(std::int32_t borderColor, std::int32_t borderWidth);
+    void PaintRoundRectSimple(std::int32_t borderColor, std::int32_t borderWidth);
+    void PaintRoundRectDouble(std::int32_t borderColor, std::int32_t borderWidth);
+    void PaintTriangle(std::int32_t borderColor, std::int32_t borderWidth);
+    void PaintStar(std::int32_t borderColor, std::int32_t borderWidth);
 };
 
 } // namespace orvek

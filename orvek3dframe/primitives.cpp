@@ -67,7 +67,7 @@ namespace {
 
 // The protocol of one shape: brush, pen, the figure, then brush and pen restored.
 template <class Figure>
-gdi::BOOL WithBrushAndPen(HDC hdc, std::int32_t brushColour, std::int32_t brushHatch, std::int32_t brushStyle,
+gdi::BOOL with_brush_and_pen(HDC hdc, std::int32_t brushColour, std::int32_t brushHatch, std::int32_t brushStyle,
                           std::int32_t penStyle, std::int32_t penWidth, std::int32_t penColour, Figure figure)
 {
     HandlePair brush = SelectLogBrush(hdc, brushColour, brushHatch, brushStyle);
@@ -84,7 +84,7 @@ gdi::BOOL DrawEllipseShape(HDC hdc, POINT corner1, POINT corner2, std::int32_t b
                            std::int32_t brushStyle, std::int32_t penStyle, std::int32_t penWidth,
                            std::int32_t penColour)
 {
-    return WithBrushAndPen(hdc, brushColour, brushHatch, brushStyle, penStyle, penWidth, penColour,
+    return with_brush_and_pen(hdc, brushColour, brushHatch, brushStyle, penStyle, penWidth, penColour,
                            [&] { return EllipseFromPoints(hdc, corner1, corner2); });
 }
 
@@ -92,7 +92,7 @@ gdi::BOOL DrawRectangleShape(HDC hdc, POINT corner1, POINT corner2, std::int32_t
                              std::int32_t brushHatch, std::int32_t brushStyle, std::int32_t penStyle,
                              std::int32_t penWidth, std::int32_t penColour)
 {
-    return WithBrushAndPen(hdc, brushColour, brushHatch, brushStyle, penStyle, penWidth, penColour,
+    return with_brush_and_pen(hdc, brushColour, brushHatch, brushStyle, penStyle, penWidth, penColour,
                            [&] { return RectangleFromPoints(hdc, corner1, corner2); });
 }
 
@@ -100,7 +100,7 @@ gdi::BOOL DrawRoundRectShape(HDC hdc, POINT corner1, POINT corner2, POINT size, 
                              std::int32_t brushHatch, std::int32_t brushStyle, std::int32_t penStyle,
                              std::int32_t penWidth, std::int32_t penColour)
 {
-    return WithBrushAndPen(hdc, brushColour, brushHatch, brushStyle, penStyle, penWidth, penColour,
+    return with_brush_and_pen(hdc, brushColour, brushHatch, brushStyle, penStyle, penWidth, penColour,
                            [&] { return RoundRectFromPoints(hdc, corner1, corner2, size); });
 }
 

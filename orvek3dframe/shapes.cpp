@@ -20,10 +20,10 @@ constexpr std::int32_t kDoubleInset = 3;  // the inner rounded rectangle, inside
 } // namespace
 
 // The ellipse, its box inset by the border width, sized from the scale size.
-void cOrvek3Dframe::PaintEllipse(std::int32_t& borderColor, std::int32_t& borderWidth)
+void cOrvek3Dframe::PaintEllipse(std::int32_t borderColor, std::int32_t borderWidth)
 {
     Cls();
-    cachedHdc = hDC();
+    HDC cachedHdc = hDC();
     std::int32_t W = clng(Double(ScaleWidth()) / Double(TwipsPerPixelX()));
     std::int32_t H = clng(Double(ScaleHeight()) / Double(TwipsPerPixelY()));
     gdi::POINT corner1{borderWidth, borderWidth};
@@ -37,7 +37,7 @@ namespace {
 
 // The rounded rectangle from (2, 2) to the control's outer size in pixels;
 // returns its second corner.
-gdi::POINT OuterRoundRect(cOrvek3Dframe& frame, std::int32_t borderColor, std::int32_t borderWidth)
+gdi::POINT outer_round_rect(cOrvek3Dframe& frame, std::int32_t borderColor, std::int32_t borderWidth)
 {
     frame.Cls();
     gdi::POINT corner1{frame.roundInset, frame.roundInset};
@@ -53,16 +53,16 @@ gdi::POINT OuterRoundRect(cOrvek3Dframe& frame, std::int32_t borderColor, std::i
 
 } // namespace
 
-void cOrvek3Dframe::PaintRoundRectSimple(std::int32_t& borderColor, std::int32_t& borderWidth)
+void cOrvek3Dframe::PaintRoundRectSimple(std::int32_t borderColor, std::int32_t borderWidth)
 {
-    OuterRoundRect(*this, borderColor, borderWidth);
+    outer_round_rect(*this, borderColor, borderWidth);
     ApplyTransparentMask();
 }
 
 // The simple rounded rectangle and a second one 3 pixels inside it.
-void cOrvek3Dframe::PaintRoundRectDouble(std::int32_t& borderColor, std::int32_t& borderWidth)
+void cOrvek3Dframe::PaintRoundRectDouble(std::int32_t borderColor, std::int32_t borderWidth)
 {
-    gdi::POINT outer = OuterRoundRect(*this, borderColor, borderWidth);
+    gdi::POINT outer = outer_round_rect(*this, borderColor, borderWidth);
     gdi::POINT inner1{roundInset + kDoubleInset, roundInset + kDoubleInset};
     gdi::POINT inner2{sub(outer.x, kDoubleInset), sub(outer.y, kDoubleInset)};
     auto back = static_cast<std::int32_t>(BackColor());
@@ -74,7 +74,7 @@ void cOrvek3Dframe::PaintRoundRectDouble(std::int32_t& borderColor, std::int32_t
 namespace {
 
 // Persistent drawing, pixel scale, a cleared surface: the polygon painters' start.
-void StartInPixels(uc::UserControl& control)
+void start_in_pixels(uc::UserControl& control)
 {
     control.AutoRedraw = true;
     control.ScaleMode = 3;
@@ -83,7 +83,7 @@ void StartInPixels(uc::UserControl& control)
 
 // One polygon filled with the back colour and outlined with the border pen.
 template <std::size_t N>
-void FilledPolygon(uc::UserControl& control, const gdi::POINT (&points)[N], std::int32_t borderColor,
+void filled_polygon(uc::UserControl& control, const gdi::POINT (&points)[N], std::int32_t borderColor,
                    std::int32_t borderWidth)
 {
     HDC hdc = control.hDC();
@@ -99,9 +99,9 @@ void FilledPolygon(uc::UserControl& control, const gdi::POINT (&points)[N], std:
 
 // A triangle with its tip on the middle of one side, BW from the edge, and its
 // base on the opposite side.
-void cOrvek3Dframe::PaintTriangle(std::int32_t& borderColor, std::int32_t& borderWidth)
+void cOrvek3Dframe::PaintTriangle(std::int32_t borderColor, std::int32_t borderWidth)
 {
-    StartInPixels(*this);
+    start_in_pixels(*this);
     auto halfW = [&] { return clng(Single(ScaleWidth() / 2.0f)); };
     auto halfH = [&] { return clng(Single(ScaleHeight() / 2.0f)); };
     auto farX = [&] { return clng(Double(ScaleWidth()) - Double(borderWidth)); };
@@ -114,15 +114,15 @@ void cOrvek3Dframe::PaintTriangle(std::int32_t& borderColor, std::int32_t& borde
     case TriangleRight: points[0] = {farX(), halfH()}, points[1] = {BW, BW}, points[2] = {BW, farY()}; break;
     default: points[0] = {BW, halfH()}, points[1] = {farX(), BW}, points[2] = {farX(), farY()}; break;
     }
-    FilledPolygon(*this, points, borderColor, borderWidth);
+    filled_polygon(*this, points, borderColor, borderWidth);
     ApplyTransparentMask();
 }
 
 // Ten spikes: the odd points on the inner ellipse (radii a quarter of the
 // size), the even ones on the outer ellipse (half the size), 18 degrees apart.
-void cOrvek3Dframe::PaintStar(std::int32_t& borderColor, std::int32_t& borderWidth)
+void cOrvek3Dframe::PaintStar(std::int32_t borderColor, std::int32_t borderWidth)
 {
-    StartInPixels(*this);
+    start_in_pixels(*this);
     Single rOx = Double(ScaleWidth()) * 0.5, rOy = Double(ScaleHeight()) * 0.5;
     Single rIx = Double(rOx) * 0.5, rIy = Double(rOy) * 0.5;
     Single cx = ScaleWidth() / 2.0f, cy = ScaleHeight() / 2.0f;
@@ -138,7 +138,7 @@ void cOrvek3Dframe::PaintStar(std::int32_t& borderColor, std::int32_t& borderWid
         points[i + 1] = at(rOx, rOy);
         a = Double(a) + step;
     }
-    FilledPolygon(*this, points, borderColor, borderWidth);
+    filled_polygon(*this, points, borderColor, borderWidth);
     ApplyTransparentMask();
 }
 

@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "screen/screen.h"
+
 namespace gdi {
 
 using COLORREF = std::uint32_t;
@@ -76,12 +78,8 @@ inline constexpr COLORREF RGB(unsigned r, unsigned g, unsigned b) {
 }
 
 // A pixel of a surface is 0xFFRRGGBB (the layout of QImage::Format_RGB32).
-inline constexpr std::uint32_t PixelOf(COLORREF c) {
-  return 0xFF000000u | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
-}
-inline constexpr COLORREF ColourOf(std::uint32_t pixel) {
-  return (pixel >> 16 & 0xFF) | (pixel & 0xFF00) | (pixel & 0xFF) << 16;
-}
+inline constexpr std::uint32_t PixelOf(COLORREF c) { return 0xFF000000u | screen::swap_red_blue(c); }
+inline constexpr COLORREF ColourOf(std::uint32_t pixel) { return screen::swap_red_blue(pixel); }
 
 // A 32-bit pixel surface with its device context. Neither copyable nor movable: its HDC
 // refers to it until it is destroyed.

@@ -1,4 +1,5 @@
 #include "runtime/runtime.h"
+#include "runtime/utf8.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -548,9 +549,9 @@ std::string chr(int code)
 {
     if (code < 0 || code > 255)
         fail(kInvalidCall);
-    if (code < 0x80)
-        return std::string(1, static_cast<char>(code));
-    return {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};
+    std::string out;
+    utf8::append(out, static_cast<char32_t>(code));
+    return out;
 }
 
 // ---- Lower case --------------------------------------------------------------------
@@ -569,7 +570,7 @@ std::string lcase(std::string_view text)
         }
     };
     static const Utf8 utf8_ctype;
-    const locale_t utf8 = utf8_ctype.locale;
+    const locale_t ctype = utf8_ctype.locale;
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
@@ -579,41 +580,14 @@ std::string lcase(std::string_view text)
             ++i;
             continue;
         }
-        // One UTF-8 sequence: its length from the first byte, then continuation bytes.
-        const std::size_t extra = b >= 0xF0 && b < 0xF5 ? 3 : b >= 0xE0 && b < 0xF0 ? 2 : b >= 0xC2 && b < 0xE0 ? 1 : 0;
-        char32_t c = b & (0x3F >> extra);
-        bool whole = extra > 0 && i + extra < text.size();
-        for (std::size_t k = 1; whole && k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            whole = (next & 0xC0) == 0x80;
-            c = (c << 6) | (next & 0x3F);
-        }
-        // Overlong forms, surrogates and values beyond Unicode are no characters.
-        whole = whole && !(extra == 2 && (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))) &&
-                !(extra == 3 && (c < 0x10000 || c > 0x10FFFF));
-        if (!whole) {
+        const utf8::Char c = utf8::decode_at(text, i);
+        if (!c.valid) { // a bad byte is no letter: it stays as it is
             out += static_cast<char>(b);
             ++i;
             continue;
         }
-        i += extra + 1;
-        const char32_t lower = utf8 ? static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), utf8)) : c;
-        // Back to UTF-8.
-        if (lower < 0x80) {
-            out += static_cast<char>(lower);
-        } else if (lower < 0x800) {
-            out += static_cast<char>(0xC0 | (lower >> 6));
-            out += static_cast<char>(0x80 | (lower & 0x3F));
-        } else if (lower < 0x10000) {
-            out += static_cast<char>(0xE0 | (lower >> 12));
-            out += static_cast<char>(0x80 | ((lower >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (lower & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (lower >> 18));
-            out += static_cast<char>(0x80 | ((lower >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((lower >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (lower & 0x3F));
-        }
+        i += c.length;
+        utf8::append(out, ctype ? static_cast<char32_t>(towlower_l(static_cast<wint_t>(c.code), ctype)) : c.code);
     }
     return out;
 }

@@ -33,6 +33,14 @@ inline constexpr Colour kLight3D = kSystemColour | 22;
 inline constexpr Colour kInfoText = kSystemColour | 23;
 inline constexpr Colour kInfoBackground = kSystemColour | 24;
 
+// The one exchange of the red and the blue byte: 0x??BBGGRR to 0x00RRGGBB and
+// back (the top byte is dropped). Colours are held as 0xBBGGRR; pixels, as the
+// pictures and the drawing surfaces hold them, as 0xRRGGBB.
+constexpr std::uint32_t swap_red_blue(std::uint32_t colour)
+{
+    return ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
+}
+
 // The colour as it shows, 0x00RRGGBB. A system-colour reference past the
 // scheme's last index shows black.
 constexpr std::uint32_t rgb(Colour colour)
@@ -69,7 +77,7 @@ constexpr std::uint32_t rgb(Colour colour)
         std::uint32_t index = colour & 0xFF;
         return index < std::size(scheme) ? scheme[index] : 0;
     }
-    return ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
+    return swap_red_blue(colour);
 }
 
 } // namespace screen

@@ -1,4 +1,5 @@
 #include "scripting/tokens.h"
+#include "runtime/utf8.h"
 
 #include <charconv>
 
@@ -14,19 +15,10 @@ bool blank(char c)
 // Well-formed UTF-8 without NUL or other control characters.
 bool printable_utf8(std::string_view s)
 {
-    for (size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c < 0x20 || c == 0x7F)
+    for (char c : s)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
             return false;
-        int extra = c < 0x80 ? 0 : c >= 0xC2 && c <= 0xDF ? 1 : c >= 0xE0 && c <= 0xEF ? 2 : c >= 0xF0 && c <= 0xF4 ? 3 : -1;
-        if (extra < 0 || i + static_cast<size_t>(extra) >= s.size() + (extra == 0 ? 1 : 0))
-            return false;
-        for (int k = 1; k <= extra; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2)
-                return false;
-        i += static_cast<size_t>(extra) + 1;
-    }
-    return true;
+    return utf8::valid(s);
 }
 
 // The quoted text that starts at line[i] (its opening quote); i moves past

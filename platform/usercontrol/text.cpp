@@ -16,6 +16,7 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include "usercontrol/text.h"
+#include "runtime/utf8.h"
 
 namespace uc {
 
@@ -131,26 +132,7 @@ struct Shown {
 
 Shown shown(const std::string& caption)
 {
-    // UTF-8, with a byte that does not decode taken as Latin-1.
-    std::u32string code;
-    for (std::size_t i = 0; i < caption.size();) {
-        unsigned char b = static_cast<unsigned char>(caption[i]);
-        int extra = b >= 0xF8 ? 0 : b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-        char32_t c = b & (0x3F >> extra);
-        bool ok = extra > 0 && i + extra < caption.size();
-        for (int k = 1; ok && k <= extra; ++k) {
-            unsigned char next = static_cast<unsigned char>(caption[i + k]);
-            ok = (next & 0xC0) == 0x80;
-            c = (c << 6) | (next & 0x3F);
-        }
-        if (ok) {
-            code += c;
-            i += extra + 1;
-        } else {
-            code += b;
-            ++i;
-        }
-    }
+    const std::u32string code = utf8::decode(caption);
     Shown out;
     for (std::size_t i = 0; i < code.size(); ++i) {
         if (code[i] == U'&' && i + 1 < code.size()) {

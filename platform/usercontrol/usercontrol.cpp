@@ -380,8 +380,7 @@ com::Rgba UserControl::render() const
             if (MaskPicture)
                 visible = x < MaskPicture->width && y < MaskPicture->height &&
                           MaskPicture->pixels[y * MaskPicture->width + x] != mask_rgb;
-            out.pixels[y * canvas.width + x] = ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) |
-                                               ((rgb & 0xFF) << 16) | (visible ? 0xFF000000u : 0);
+            out.pixels[y * canvas.width + x] = screen::swap_red_blue(rgb) | (visible ? 0xFF000000u : 0);
         }
     return out;
 }

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "glintbutton/GlintStyleButton.h"
-#include "glintbutton/skins.h"
+#include "glintbutton/resources.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "orvek3dframe/library.h"
 #include "orvek3dframe/primitives.h"
 #include "runtime/runtime.h"
-#include "tests/controls/failure_of.h"
+#include "tests/runtime/failure_of.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr std::int32_t kDark = 96 + 256 * 96 + 65536 * 223;
 
 // A newly placed frame of w x h twips with the given shape and border width
 // (stored as a bag would store them: no clamping).
-std::unique_ptr<cOrvek3Dframe> Frame(float w, float h, std::int32_t shape = orvek::Rectangle, std::int32_t bw = 3)
+std::unique_ptr<cOrvek3Dframe> make_frame(float w, float h, std::int32_t shape = orvek::Rectangle, std::int32_t bw = 3)
 {
     auto f = std::make_unique<cOrvek3Dframe>();
     f->UserControl_Initialize();
@@ -34,13 +34,13 @@ std::unique_ptr<cOrvek3Dframe> Frame(float w, float h, std::int32_t shape = orve
     return f;
 }
 
-std::unique_ptr<cOrvek3Dframe> FramePx(int w, int h, std::int32_t shape = orvek::Rectangle, std::int32_t bw = 3)
+std::unique_ptr<cOrvek3Dframe> make_frame_px(int w, int h, std::int32_t shape = orvek::Rectangle, std::int32_t bw = 3)
 {
-    return Frame(w * 15.0f, h * 15.0f, shape, bw);
+    return make_frame(w * 15.0f, h * 15.0f, shape, bw);
 }
 
 // The calls of one repaint.
-std::vector<gdi::TraceCall> Paint(cOrvek3Dframe& f)
+std::vector<gdi::TraceCall> paint(cOrvek3Dframe& f)
 {
     gdi::TraceRecorder trace;
     f.UserControl_Resize();
@@ -48,7 +48,7 @@ std::vector<gdi::TraceCall> Paint(cOrvek3Dframe& f)
 }
 
 // The arguments (after the device context) of every call of the function.
-std::vector<Args> CallsOf(const std::vector<gdi::TraceCall>& calls, const std::string& function)
+std::vector<Args> calls_of(const std::vector<gdi::TraceCall>& calls, const std::string& function)
 {
     std::vector<Args> out;
     for (const auto& call : calls)
@@ -58,7 +58,7 @@ std::vector<Args> CallsOf(const std::vector<gdi::TraceCall>& calls, const std::s
 }
 
 // The bevel lines: x1, y1, x2, y2, colour.
-std::vector<Args> Lines(const std::vector<gdi::TraceCall>& calls)
+std::vector<Args> lines_of(const std::vector<gdi::TraceCall>& calls)
 {
     std::vector<Args> out;
     std::int64_t colour = 0;
@@ -106,12 +106,12 @@ TEST(FrameColours, TonesByContrast)
 
 TEST(FrameRectangle, TheEightLinesOfA320x240Control)
 {
-    auto f = Frame(4800, 3600);
-    auto calls = Paint(*f);
-    EXPECT_EQ(CallsOf(calls, "Rectangle"), (std::vector<Args>{{2, 2, 318, 238}}));
-    EXPECT_EQ(CallsOf(calls, "CreateBrushIndirect"), (std::vector<Args>{{0, 0xFFFFFF, 8}}));
-    EXPECT_EQ(CallsOf(calls, "CreatePen").front(), (Args{0, 3, kBorder}));
-    EXPECT_EQ(Lines(calls), (std::vector<Args>{
+    auto f = make_frame(4800, 3600);
+    auto calls = paint(*f);
+    EXPECT_EQ(calls_of(calls, "Rectangle"), (std::vector<Args>{{2, 2, 318, 238}}));
+    EXPECT_EQ(calls_of(calls, "CreateBrushIndirect"), (std::vector<Args>{{0, 0xFFFFFF, 8}}));
+    EXPECT_EQ(calls_of(calls, "CreatePen").front(), (Args{0, 3, kBorder}));
+    EXPECT_EQ(lines_of(calls), (std::vector<Args>{
                                 {0, 0, 320, 0, kLight},
                                 {0, 0, 0, 240, kLight},
                                 {318, 0, 318, 240, kDark},
@@ -121,8 +121,6 @@ TEST(FrameRectangle, TheEightLinesOfA320x240Control)
                                 {4, 235, 316, 235, kLight},
                                 {315, 4, 315, 236, kLight},
                             }));
-    EXPECT_EQ(f->lightColor, kLight);
-    EXPECT_EQ(f->darkColor, kDark);
 
     // Contrast 128 makes the light tone white, the back colour: its lines vanish.
     f->shpContrast(128);
@@ -133,16 +131,16 @@ TEST(FrameRectangle, TheEightLinesOfA320x240Control)
 
 TEST(FrameRectangle, ThicknessRepeatsEveryLineTowardsTheMiddle)
 {
-    auto f = Frame(4800, 3600);
+    auto f = make_frame(4800, 3600);
     f->m_shpThickness = 2;
-    auto lines = Lines(Paint(*f));
+    auto lines = lines_of(paint(*f));
     ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(lines[1], (Args{1, 1, 319, 1, kLight}));    // second outer top
     EXPECT_EQ(lines[5], (Args{317, 1, 317, 239, kDark})); // second outer right
     EXPECT_EQ(lines[13], (Args{5, 234, 315, 234, kLight})); // second inner bottom
     for (std::int32_t t : {0, 1, -3}) {
         f->m_shpThickness = t;
-        EXPECT_EQ(Lines(Paint(*f)).size(), 8u) << t;
+        EXPECT_EQ(lines_of(paint(*f)).size(), 8u) << t;
     }
 }
 
@@ -154,10 +152,9 @@ TEST(FrameRectangle, OffsetsByBorderWidth)
     const Case cases[] = {{0, 1, 2}, {1, 1, 2}, {2, 1, 3}, {3, 0, 4}, {4, 0, 4},
                           {5, 0, 4}, {6, 0, 5}, {7, 0, 6}, {10, 0, 7}};
     for (const Case& c : cases) {
-        auto f = Frame(4800, 3600, orvek::Rectangle, c.bw);
-        EXPECT_EQ(f->outerOffset, c.o) << c.bw;
-        EXPECT_EQ(f->innerOffset, c.i) << c.bw;
-        auto lines = Lines(Paint(*f));
+        auto f = make_frame(4800, 3600, orvek::Rectangle, c.bw);
+        // The outer top line starts at (o, o), the inner top line at (i, i).
+        auto lines = lines_of(paint(*f));
         EXPECT_EQ(lines[0][0], c.o) << c.bw;
         EXPECT_EQ(lines[4][0], c.i) << c.bw;
     }
@@ -175,28 +172,28 @@ TEST(FrameRectangle, OuterBottomAndRightLinesStayOnTheSurface)
         {320, 240, 10, 319, 239}, // 322 and 242 are clipped to the last column and row
     };
     for (const Case& c : cases) {
-        auto lines = Lines(Paint(*FramePx(c.w, c.h, orvek::Rectangle, c.bw)));
+        auto lines = lines_of(paint(*make_frame_px(c.w, c.h, orvek::Rectangle, c.bw)));
         EXPECT_EQ(lines[2][0], c.xr) << c.h << " " << c.bw;
         EXPECT_EQ(lines[3][1], c.yb) << c.h << " " << c.bw;
     }
-    auto bw10 = FramePx(320, 240, orvek::Rectangle, 10);
-    EXPECT_EQ(bw10->innerOffset, 7);
+    auto bw10 = make_frame_px(320, 240, orvek::Rectangle, 10);
+    EXPECT_EQ(lines_of(paint(*bw10))[4][0], 7); // the inner top line starts at i
 }
 
 // A thickness far beyond the control's size: the repeats that would lie off the
 // surface are not drawn, so the paint ends at once with the same picture.
 TEST(FrameRectangle, AHugeThicknessDrawsOnlyTheRepeatsOnTheSurface)
 {
-    auto f = FramePx(40, 30);
+    auto f = make_frame_px(40, 30);
     f->m_shpThickness = 200;
-    auto lines = Lines(Paint(*f));
+    auto lines = lines_of(paint(*f));
     auto reference = f->Image();
     f->m_shpThickness = INT32_MAX;
-    EXPECT_EQ(Lines(Paint(*f)), lines);
+    EXPECT_EQ(lines_of(paint(*f)), lines);
     EXPECT_EQ(f->Image()->pixels, reference->pixels);
     EXPECT_LT(lines.size(), 8u * 40);
     f->m_shpBorderWidth = INT32_MIN; // inner lines start far outside
-    Paint(*f);
+    paint(*f);
 }
 
 // ---------------------------------------------------------------- ellipse and rounded rectangles
@@ -218,11 +215,11 @@ TEST(FrameOutlines, BoxesOfA320x240Control)
         {orvek::Ellipse, 200, "Ellipse", {{200, 200, 120, 40}}}, // corners cross, drawn as computed
     };
     for (const Case& c : cases) {
-        auto calls = Paint(*FramePx(320, 240, c.shape, c.bw));
-        EXPECT_EQ(CallsOf(calls, c.function), c.boxes) << c.shape << " " << c.bw;
-        for (const Args& pen : CallsOf(calls, "CreatePen"))
+        auto calls = paint(*make_frame_px(320, 240, c.shape, c.bw));
+        EXPECT_EQ(calls_of(calls, c.function), c.boxes) << c.shape << " " << c.bw;
+        for (const Args& pen : calls_of(calls, "CreatePen"))
             EXPECT_EQ(pen, (Args{0, c.bw, kBorder}));
-        for (const Args& brush : CallsOf(calls, "CreateBrushIndirect"))
+        for (const Args& brush : calls_of(calls, "CreateBrushIndirect"))
             EXPECT_EQ(brush, (Args{1, 0xFFFFFF, 8})); // hollow
     }
 }
@@ -235,9 +232,9 @@ TEST(FrameOutlines, SizesRoundHalvesToEven)
     };
     const Case cases[] = {{320.5f * 15, 240 * 15, 320, 240}, {321.5f * 15, 241.5f * 15, 322, 242}};
     for (const Case& c : cases) {
-        auto ellipse = CallsOf(Paint(*Frame(c.w, c.h, orvek::Ellipse, 0)), "Ellipse");
+        auto ellipse = calls_of(paint(*make_frame(c.w, c.h, orvek::Ellipse, 0)), "Ellipse");
         EXPECT_EQ(ellipse, (std::vector<Args>{{0, 0, c.right, c.bottom}}));
-        auto round = CallsOf(Paint(*Frame(c.w, c.h, orvek::RoundRectangleSimple)), "RoundRect");
+        auto round = calls_of(paint(*make_frame(c.w, c.h, orvek::RoundRectangleSimple)), "RoundRect");
         EXPECT_EQ(round, (std::vector<Args>{{2, 2, c.right, c.bottom, 30, 30}}));
     }
 }
@@ -260,10 +257,10 @@ TEST(FramePolygons, TrianglesOfA100x60Control)
         {103, orvek::TriangleUp, {3, 52, 3, 3, 57, 100, 57}}, // 51.5 to 52
     };
     for (const Case& c : cases) {
-        auto f = FramePx(c.w, 60, c.shape);
-        auto calls = Paint(*f);
-        EXPECT_EQ(CallsOf(calls, "Polygon"), std::vector<Args>{c.points}) << c.w << " " << c.shape;
-        EXPECT_EQ(CallsOf(calls, "CreateBrushIndirect"), (std::vector<Args>{{0, 0xFFFFFF, 0}}));
+        auto f = make_frame_px(c.w, 60, c.shape);
+        auto calls = paint(*f);
+        EXPECT_EQ(calls_of(calls, "Polygon"), std::vector<Args>{c.points}) << c.w << " " << c.shape;
+        EXPECT_EQ(calls_of(calls, "CreateBrushIndirect"), (std::vector<Args>{{0, 0xFFFFFF, 0}}));
         EXPECT_EQ(f->ScaleMode, 3); // the pixel scale stays
         EXPECT_TRUE(f->AutoRedraw);
     }
@@ -274,10 +271,10 @@ TEST(FramePolygons, StarPointsWhateverTheBorderWidth)
     const Args star100{20, 75, 50, 98, 65, 70, 65, 79, 90, 58, 74, 50, 100, 42, 74, 21, 90, 30, 65, 2, 65,
                        25, 50, 2,  35, 30, 35, 21, 10, 42, 26, 50, 0,  58, 26, 79, 10, 70, 35, 98, 35};
     for (std::int32_t bw : {3, 10, 50}) {
-        EXPECT_EQ(CallsOf(Paint(*FramePx(100, 100, orvek::Star, bw)), "Polygon"), std::vector<Args>{star100}) << bw;
+        EXPECT_EQ(calls_of(paint(*make_frame_px(100, 100, orvek::Star, bw)), "Polygon"), std::vector<Args>{star100}) << bw;
     }
 
-    Args stretched = CallsOf(Paint(*FramePx(200, 100, orvek::Star)), "Polygon").at(0);
+    Args stretched = calls_of(paint(*make_frame_px(200, 100, orvek::Star)), "Polygon").at(0);
     EXPECT_EQ(Args(stretched.begin() + 1, stretched.begin() + 7), (Args{150, 50, 195, 65, 140, 65}));
     EXPECT_EQ(Args(stretched.begin() + 11, stretched.begin() + 13), (Args{100, 100})); // 90 degrees
     EXPECT_EQ(Args(stretched.begin() + 31, stretched.begin() + 33), (Args{100, 0}));   // 270 degrees
@@ -299,17 +296,17 @@ TEST(FramePaints, ObjectsPerPaint)
         {orvek::TriangleLeft, 5, 1, 1}, {orvek::Star, 1, 1, 1},
     };
     for (const Case& c : cases) {
-        auto f = FramePx(64, 48, c.shape);
+        auto f = make_frame_px(64, 48, c.shape);
         f->m_shpThickness = c.thickness;
         std::size_t before = gdi::ObjectCount();
-        auto calls = Paint(*f);
-        EXPECT_EQ(CallsOf(calls, "CreateBrushIndirect").size(), c.brushes) << c.shape;
-        EXPECT_EQ(CallsOf(calls, "CreatePen").size(), c.pens) << c.shape;
-        EXPECT_EQ(CallsOf(calls, "DeleteObject").size(), c.brushes + c.pens) << c.shape;
+        auto calls = paint(*f);
+        EXPECT_EQ(calls_of(calls, "CreateBrushIndirect").size(), c.brushes) << c.shape;
+        EXPECT_EQ(calls_of(calls, "CreatePen").size(), c.pens) << c.shape;
+        EXPECT_EQ(calls_of(calls, "DeleteObject").size(), c.brushes + c.pens) << c.shape;
         EXPECT_EQ(gdi::ObjectCount(), before) << c.shape;
     }
     std::vector<std::string> order;
-    for (const auto& call : Paint(*FramePx(64, 48, orvek::Star)))
+    for (const auto& call : paint(*make_frame_px(64, 48, orvek::Star)))
         order.push_back(call.function);
     EXPECT_EQ(order, (std::vector<std::string>{"CreateBrushIndirect", "SelectObject", "CreatePen", "SelectObject",
                                                "Polygon", "SelectObject", "DeleteObject", "SelectObject",
@@ -320,9 +317,9 @@ TEST(FramePaints, ObjectsPerPaint)
 TEST(FramePaints, UnknownShapeCodesDrawNothing)
 {
     for (std::int32_t shape : {9, -1}) {
-        auto f = FramePx(40, 30, shape);
+        auto f = make_frame_px(40, 30, shape);
         f->surface().bits()[5] = gdi::PixelOf(0x123456);
-        EXPECT_TRUE(Paint(*f).empty());
+        EXPECT_TRUE(paint(*f).empty());
         f->shpBorderWidth(7);
         f->shpContrast(64);
         EXPECT_EQ(f->surface().colourAt(5, 0), 0x123456u);
@@ -336,14 +333,14 @@ TEST(FramePaints, ExtremeBorderWidthFailsWithNothingSelected)
 {
     for (std::int32_t shape : {orvek::Ellipse, orvek::TriangleUp, orvek::TriangleDown, orvek::TriangleRight,
                                orvek::TriangleLeft}) {
-        auto f = FramePx(40, 30, shape);
+        auto f = make_frame_px(40, 30, shape);
         f->m_shpBorderWidth = INT32_MIN;
         auto mask = f->MaskPicture;
         std::size_t before = gdi::ObjectCount();
         gdi::TraceRecorder trace;
         EXPECT_EQ(failure_of([&] { f->UserControl_Resize(); }), rt::kOverflow) << shape;
-        EXPECT_TRUE(CallsOf(trace.calls(), "CreatePen").empty()) << shape;
-        EXPECT_TRUE(CallsOf(trace.calls(), "CreateBrushIndirect").empty()) << shape;
+        EXPECT_TRUE(calls_of(trace.calls(), "CreatePen").empty()) << shape;
+        EXPECT_TRUE(calls_of(trace.calls(), "CreateBrushIndirect").empty()) << shape;
         EXPECT_EQ(gdi::ObjectCount(), before);
         EXPECT_EQ(f->MaskPicture, mask); // the mask is not refreshed
     }
@@ -354,7 +351,7 @@ TEST(FramePaints, ExtremeBorderWidthFailsWithNothingSelected)
 TEST(FramePaints, OnlyTheOutlineStaysVisible)
 {
     for (std::int32_t shape = 0; shape <= 8; ++shape) {
-        auto f = FramePx(64, 48, shape, 4);
+        auto f = make_frame_px(64, 48, shape, 4);
         com::Rgba out = f->render();
         int visible = 0;
         for (std::size_t k = 0; k < out.pixels.size(); ++k) {
@@ -401,7 +398,7 @@ TEST(FramePrimitives, WrappersRestoreTheSelectionAndDeleteTheirObjects)
     }
     gdi::TraceRecorder trace;
     DrawRectangleShape(dc, {2, 2}, {20, 20}, system, hsSolid, bsSolid, psSolid, 3, kBorder);
-    EXPECT_EQ(CallsOf(trace.calls(), "CreateBrushIndirect"), (std::vector<Args>{{0, 0x80000010, 8}}));
+    EXPECT_EQ(calls_of(trace.calls(), "CreateBrushIndirect"), (std::vector<Args>{{0, 0x80000010, 8}}));
     gdi::SelectObject(dc, stockPen);
     gdi::SelectObject(dc, stockBrush);
     gdi::DeleteObject(pen);

@@ -15,22 +15,11 @@
 #include "usercontrol/com.h"
 #include "usercontrol/registry.h"
 #include "runtime/runtime.h"
+#include "tests/runtime/failure_of.h"
 
 using com::Variant;
 
 namespace {
-
-// The failure number a conversion throws, 0 when it converts.
-template <class Convert>
-int failure_of(Convert convert)
-{
-    try {
-        convert();
-        return 0;
-    } catch (const rt::Failure& f) {
-        return f.number();
-    }
-}
 
 std::filesystem::path temp_dir()
 {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/runtime.h"
-#include "tests/controls/failure_of.h"
+#include "tests/runtime/failure_of.h"
 #include "usercontrol/text.h"
 #include "usercontrol/usercontrol.h"
 

@@ -8,23 +8,18 @@
 // button clicks, focus moves and timer ticks. Every message box is answered
 // OK. It fails (exit 1) when a run-time failure escapes a handler (the
 // program would end there), when a handler is still running after an action,
-// or when handlers nest deeper than a bound; it prints the deepest nesting,
-// the messages shown and the actions per second.
+// or when handlers nest deeper than the one bound (random_user.h); it prints
+// the deepest nesting, the messages shown and the actions per second.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
-#include <random>
 #include <string>
-#include <vector>
 
 #include "mesurane/formconvert.h"
 #include "system/system.h"
+#include "tests/mesurane/random_user.h"
 
 namespace {
-
-// Deeper than this, handlers would be looping rather than cascading.
-constexpr int kNestingBound = 64;
 
 struct Answerer : forms::MessageService {
     long shown = 0;
@@ -56,51 +51,6 @@ bool parse(int argc, char** argv, Options& options)
     return argc % 2 == 1 && options.actions > 0;
 }
 
-// The controls a user acts on, by what the user does with them.
-struct Targets {
-    std::vector<forms::TextBox*> boxes;
-    std::vector<forms::ComboBox*> lists;
-    std::vector<forms::Control*> clickables;
-    std::vector<forms::Control*> all;
-
-    explicit Targets(forms::Form& form)
-    {
-        for (forms::Control* c : form.controls()) {
-            all.push_back(c);
-            switch (c->kind()) {
-            case forms::Kind::TextBox:
-                boxes.push_back(static_cast<forms::TextBox*>(c));
-                break;
-            case forms::Kind::ComboBox:
-                lists.push_back(static_cast<forms::ComboBox*>(c));
-                break;
-            case forms::Kind::CheckBox:
-            case forms::Kind::OptionButton:
-            case forms::Kind::CommandButton:
-                clickables.push_back(c);
-                break;
-            default:
-                break;
-            }
-        }
-    }
-};
-
-void click(forms::Control& c)
-{
-    switch (c.kind()) {
-    case forms::Kind::CheckBox:
-        static_cast<forms::CheckBox&>(c).click();
-        break;
-    case forms::Kind::OptionButton:
-        static_cast<forms::OptionButton&>(c).click();
-        break;
-    default:
-        static_cast<forms::CommandButton&>(c).click();
-        break;
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -117,55 +67,23 @@ int main(int argc, char** argv)
     Formconvert form;
     Answerer answers;
     form.set_message_service(&answers);
-    const Targets targets(form);
-    std::mt19937 random(options.seed);
-    auto pick = [&](auto& from) -> decltype(auto) {
-        return from[std::uniform_int_distribution<std::size_t>(0, std::size(from) - 1)(random)];
-    };
-    static const std::string keys[] = {"0", "1", "2", "5", "9", "0", ".", ",", "-", "a", "e", "\b", "\b"};
+    using random_user::Act;
+    random_user::RandomUser user(form, random_user::Targets::all_of(form),
+                                 {{Act::Type, 4}, {Act::Pick, 2}, {Act::Click, 1}, {Act::Focus, 2}, {Act::Tick, 1}},
+                                 "012590.,-ae\b\b", options.locale[0], options.seed);
+    user.watch_handlers();
 
     const auto start = std::chrono::steady_clock::now();
     long done = 0;
     try {
         form.load();
-        for (; done < options.actions; ++done) {
-            switch (std::uniform_int_distribution<int>(0, 9)(random)) {
-            case 0:
-            case 1:
-            case 2:
-            case 3: { // the user clicks into a box (caret at the end) and types a key
-                forms::TextBox& box = *pick(targets.boxes);
-                form.set_focus(&box);
-                box.select(1 << 20, 0);
-                box.type(pick(keys));
-                break;
-            }
-            case 4:
-            case 5: {
-                forms::ComboBox& list = *pick(targets.lists);
-                if (!list.List.empty())
-                    list.pick(std::uniform_int_distribution<int>(0, static_cast<int>(list.List.size()) - 1)(random));
-                break;
-            }
-            case 6:
-                if (!targets.clickables.empty())
-                    click(*pick(targets.clickables));
-                break;
-            case 7:
-            case 8:
-                form.set_focus(pick(targets.all));
-                break;
-            default:
-                form.Timer1.tick();
-                break;
-            }
-            if (form.nesting() != 0 || form.deepest_nesting() > kNestingBound) {
-                std::printf("action %ld: handlers still running or nested %d deep\n", done, form.deepest_nesting());
-                return 1;
-            }
-        }
+        for (; done < options.actions; ++done)
+            user.act();
     } catch (const rt::Failure& failure) {
         std::printf("action %ld: a failure (error %d) escaped a handler\n", done, failure.number());
+        return 1;
+    } catch (const random_user::RunawayHandlers& e) {
+        std::printf("action %ld: %s\n", done, e.what());
         return 1;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/runtime.h"
+#include "tests/runtime/failure_of.h"
 #include "tests/runtime/separator_guard.h"
 
 using rt::Double;
@@ -26,7 +27,7 @@ struct FailureCase {
 void expect_failures(const std::vector<FailureCase>& cases)
 {
     for (const auto& c : cases)
-        EXPECT_EQ(error_of(c.call), c.error) << c.name;
+        EXPECT_EQ(failure_of(c.call), c.error) << c.name;
 }
 
 } // namespace
@@ -142,8 +143,8 @@ TEST(Round, HalvesToEvenOnTheDecimalValue)
     for (const auto& c : cases)
         EXPECT_EQ(rt::round(Double(c.x), c.decimals).value(), c.expected) << c.x << " at " << c.decimals;
 
-    EXPECT_EQ(error_of([] { rt::round(Double(1.5), -1); }), rt::kInvalidCall);
-    EXPECT_EQ(error_of([] { rt::round(Single(1.5), -1); }), rt::kInvalidCall);
+    EXPECT_EQ(failure_of([] { rt::round(Double(1.5), -1); }), rt::kInvalidCall);
+    EXPECT_EQ(failure_of([] { rt::round(Single(1.5), -1); }), rt::kInvalidCall);
 }
 
 TEST(Round, SingleStaysThirtyTwoBit)
@@ -230,8 +231,8 @@ TEST(Text, IntegersAndCharacters)
     EXPECT_EQ(rt::chr(128), "\xc2\x80");
     EXPECT_EQ(rt::chr(233), "é");
     EXPECT_EQ(rt::chr(255), "ÿ");
-    EXPECT_EQ(error_of([] { rt::chr(256); }), rt::kInvalidCall);
-    EXPECT_EQ(error_of([] { rt::chr(-1); }), rt::kInvalidCall);
+    EXPECT_EQ(failure_of([] { rt::chr(256); }), rt::kInvalidCall);
+    EXPECT_EQ(failure_of([] { rt::chr(-1); }), rt::kInvalidCall);
 }
 
 TEST(Text, LowerCaseAsUnicodeMapsIt)

@@ -9,15 +9,3 @@ struct SeparatorGuard {
     SeparatorGuard(const SeparatorGuard&) = delete;
     SeparatorGuard& operator=(const SeparatorGuard&) = delete;
 };
-
-// Runs the call and returns the error number it fails with, or 0 when it does not fail.
-template <class Call>
-int error_of(Call&& call)
-{
-    try {
-        call();
-    } catch (const rt::Failure& failure) {
-        return failure.number();
-    }
-    return 0;
-}

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/runtime.h"
+#include "tests/runtime/failure_of.h"
 #include "tests/runtime/separator_guard.h"
 
 using rt::Double;
@@ -130,12 +131,12 @@ TEST(Parse, BothSeparatorsBothWidths)
             const std::string text = for_locale(c.text, separator);
             SCOPED_TRACE("'" + text + "' with '" + separator + "'");
             if (c.value == nullptr) {
-                EXPECT_EQ(error_of([&] { rt::to_single(text); }), c.single_error);
-                EXPECT_EQ(error_of([&] { rt::to_double(text); }), c.double_error);
+                EXPECT_EQ(failure_of([&] { rt::to_single(text); }), c.single_error);
+                EXPECT_EQ(failure_of([&] { rt::to_double(text); }), c.double_error);
                 continue;
             }
             if (c.single_error != 0)
-                EXPECT_EQ(error_of([&] { rt::to_single(text); }), c.single_error);
+                EXPECT_EQ(failure_of([&] { rt::to_single(text); }), c.single_error);
             else
                 EXPECT_EQ(rt::to_single(text).value(), decimal<float>(c.value));
             EXPECT_EQ(rt::to_double(text).value(), decimal<double>(c.value));
@@ -240,14 +241,14 @@ TEST(TextForm, DoubleUpToFifteenDigits)
 
 TEST(TextForm, NonFiniteValuesFail)
 {
-    EXPECT_EQ(error_of([] { rt::str(Double(std::numeric_limits<double>::infinity())); }), rt::kOverflow);
-    EXPECT_EQ(error_of([] { rt::str(Double(std::nan(""))); }), rt::kOverflow);
+    EXPECT_EQ(failure_of([] { rt::str(Double(std::numeric_limits<double>::infinity())); }), rt::kOverflow);
+    EXPECT_EQ(failure_of([] { rt::str(Double(std::nan(""))); }), rt::kOverflow);
 }
 
 TEST(TextForm, SeparatorsThatWouldMakeNumbersAmbiguousFail)
 {
     for (char c : {'0', '9', '+', '-', 'e', 'E', ' ', '\0'}) {
-        EXPECT_EQ(error_of([&] { rt::set_decimal_separator(c); }), rt::kInvalidCall) << int(c);
+        EXPECT_EQ(failure_of([&] { rt::set_decimal_separator(c); }), rt::kInvalidCall) << int(c);
         EXPECT_EQ(rt::decimal_separator(), '.');
     }
 }
@@ -348,7 +349,7 @@ TEST(TextForm, CallersBufferHoldsTheSameText)
     EXPECT_EQ(rt::str(Single(Double(-0.000001234567)), buffer), "-0.000001234567");
     EXPECT_EQ(rt::str(Single(Double(-3.4028234e38)), buffer), "-3.402823E+38");
     EXPECT_EQ(rt::str(Double(0), buffer), "0");
-    EXPECT_EQ(error_of([&] { rt::str(Double(INFINITY), buffer); }), rt::kOverflow);
+    EXPECT_EQ(failure_of([&] { rt::str(Double(INFINITY), buffer); }), rt::kOverflow);
     for (char separator : {'.', ','}) {
         SeparatorGuard guard(separator);
         for (double x : random_values<double, std::uint64_t>(2000)) {

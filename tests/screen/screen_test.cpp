@@ -27,12 +27,36 @@ TEST(ScreenColours, ShowAsRgb)
         EXPECT_EQ(screen::rgb(c.colour), c.rgb) << std::hex << c.colour;
 }
 
-TEST(ScreenColours, NamedReferencesHoldTheirIndex)
+// Each named reference is the system colour of its role: it shows, through
+// the one lookup, as the standard scheme's colour of that role, and it is
+// stored as the reference number that bag files and colour properties hold.
+TEST(ScreenColours, NamedReferencesShowAsTheirRole)
 {
-    EXPECT_EQ(screen::kWindowBackground, 0x80000005u);
-    EXPECT_EQ(screen::kWindowText, 0x80000008u);
-    EXPECT_EQ(screen::kApplicationWorkspace, 0x8000000Cu);
-    EXPECT_EQ(screen::kButtonFace, 0x8000000Fu);
-    EXPECT_EQ(screen::kButtonText, 0x80000012u);
-    EXPECT_EQ(screen::kInfoBackground, 0x80000018u);
+    struct Case {
+        screen::Colour reference;
+        std::uint32_t stored;
+        std::uint32_t shown;
+    };
+    const Case cases[] = {
+        {screen::kWindowBackground, 0x80000005u, 0xFFFFFF},
+        {screen::kWindowText, 0x80000008u, 0x000000},
+        {screen::kApplicationWorkspace, 0x8000000Cu, 0x808080},
+        {screen::kHighlight, 0x8000000Du, 0x0A246A},
+        {screen::kHighlightText, 0x8000000Eu, 0xFFFFFF},
+        {screen::kButtonFace, 0x8000000Fu, 0xD4D0C8},
+        {screen::kButtonShadow, 0x80000010u, 0x808080},
+        {screen::kGrayText, 0x80000011u, 0x808080},
+        {screen::kButtonText, 0x80000012u, 0x000000},
+        {screen::kButtonHighlight, 0x80000014u, 0xFFFFFF},
+        {screen::kDarkShadow3D, 0x80000015u, 0x404040},
+        {screen::kLight3D, 0x80000016u, 0xD4D0C8},
+        {screen::kInfoText, 0x80000017u, 0x000000},
+        {screen::kInfoBackground, 0x80000018u, 0xFFFFE1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.reference, c.stored) << std::hex << c.stored;
+        EXPECT_EQ(screen::rgb(c.reference), c.shown) << std::hex << c.stored;
+        // Not the plain colour of the same number: the reference is looked up.
+        EXPECT_NE(screen::rgb(c.reference), screen::rgb(c.reference & 0xFFFFFF)) << std::hex << c.stored;
+    }
 }

@@ -1,5 +1,5 @@
 // Draws the library's toolbox picture (a small bevelled frame, 16 x 15, 24-bit
-// BMP) into a C++ source holding its resource table: usage `toolboxgen OUTPUT.cpp`.
+// BMP) into a C++ source holding its resource table: usage `orvek3dframe_resourcegen OUTPUT.cpp`.
 #include <cstdio>
 
 #include "usercontrol/resource_source.h"
@@ -7,7 +7,7 @@
 int main(int argc, char** argv)
 {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: toolboxgen OUTPUT.cpp\n");
+        std::fprintf(stderr, "usage: orvek3dframe_resourcegen OUTPUT.cpp\n");
         return 2;
     }
     uc::BitmapSource toolbox{"#30000", 16, 15, [](int x, int y) {

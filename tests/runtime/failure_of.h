@@ -1,16 +1,15 @@
 // The run-time failure number that a call ends with, 0 when it ends normally.
 #pragma once
 
-#include <functional>
-
 #include "runtime/runtime.h"
 
-inline int failure_of(const std::function<void()>& f)
+template <class Call>
+int failure_of(Call&& call)
 {
     try {
-        f();
-    } catch (const rt::Failure& e) {
-        return e.number();
+        call();
+    } catch (const rt::Failure& failure) {
+        return failure.number();
     }
     return 0;
 }

@@ -1,5 +1,5 @@
 // Draws the button's skin bitmaps (24-bit BMP) and writes them as a C++ source
-// holding the library's resource table: usage `skingen OUTPUT.cpp`.
+// holding the library's resource table: usage `glintbutton_resourcegen OUTPUT.cpp`.
 //
 // Pieces of a state: corners 3 x 3, top and bottom edges 75 x 3 (67 x 3 for the
 // "N" set), left and right edges 2 x 15, centre 77 x 15 (69 x 15). Every edge
@@ -146,7 +146,7 @@ Bitmap toolbox()
 int main(int argc, char** argv)
 {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: skingen OUTPUT.cpp\n");
+        std::fprintf(stderr, "usage: glintbutton_resourcegen OUTPUT.cpp\n");
         return 2;
     }
     std::vector<Bitmap> all;
@@ -158,5 +158,5 @@ int main(int argc, char** argv)
         all.push_back(std::move(b));
     all.push_back(toolbox());
 
-    return uc::write_resource_source(argv[1], "glintbutton/skins.h", "glint", "skin_resources", all) ? 0 : 1;
+    return uc::write_resource_source(argv[1], "glintbutton/resources.h", "glint", "skin_resources", all) ? 0 : 1;
 }
