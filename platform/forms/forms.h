@@ -243,6 +243,10 @@ public:
     Frame(Form& form, std::string name);
 
     Property<std::string> Caption;
+    // Heads of the columns of the frame's first row of boxes, one per box from
+    // left to right, shown over them in place of the caption; none for a frame
+    // that shows its caption.
+    Property<std::vector<std::string>> Heads;
 };
 
 class Image : public Control {
@@ -307,6 +311,9 @@ public:
     int TabsPerRow = 6;
     int TabHeight = 0; // twips
     Property<int> Tab;  // the tab shown; switching tabs runs no handler
+
+    // The rows of tabs the strip takes: TabsPerRow to a row, at least one.
+    int rows() const;
 };
 
 class Form {

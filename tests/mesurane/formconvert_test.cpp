@@ -97,15 +97,16 @@ TEST(KeyFilters, EveryInputBoxIsFilteredAndNoResultBox)
     }
 }
 
-// A layout row or a state field that names nothing, or a name given twice,
-// is a fault of the window's description, found as soon as it is built.
+// A layout row that gives a control a look of another kind, or a state field
+// named twice, is a fault of the window's description, found as soon as it is
+// built. (Layout rows and strokes hold the controls themselves, so a name
+// that is no control, or a stroke that is no line, does not compile.)
 TEST(WindowDescription, NamesMustBeKnownAndUnique)
 {
     Formconvert form;
-    const Window::Place unknown[] = {{"Text_nowhere", "Frame11", Window::Look::input, 0, 0, 10, 10}};
-    EXPECT_THROW(form.place_all(unknown), std::logic_error);
-    const Window::Stroke not_a_line[] = {{"Labelmess", "Frame_pyth", 0, 0, 10, 10}};
-    EXPECT_THROW(form.draw_all(not_a_line), std::logic_error);
+    const Window::Place wrong_kind[] = {{form.trigo.Labelmess, form.trigo.Frame_pyth, Window::Look::input, 0, 0, 10, 10}};
+    EXPECT_THROW(form.place_all(wrong_kind), std::logic_error);
+    EXPECT_EQ(form.trigo.Labelmess.Caption.get(), "Label13"); // nothing done to it
     EXPECT_THROW((Field<rt::Single>{form, "longueur_don"}), std::logic_error);
     EXPECT_NE(form.field("coef_temps_vit_result"), nullptr);
     EXPECT_EQ(form.field("no_such_field"), nullptr);
@@ -135,6 +136,58 @@ TEST(Layout, EveryControlInsideItsFrame)
     EXPECT_EQ(form.SSTab1.TabCaption.size(), 12u);
     EXPECT_LE(form.SSTab1.Top + form.SSTab1.Height, form.StatusBar1.Top.get());
     EXPECT_EQ(form.StatusBar1.Top + form.StatusBar1.Height, form.ClientHeight);
+}
+
+namespace {
+
+// Each tab holds one frame, which lies under the strip's rows of tabs and
+// inside the tab control, itself inside the window.
+void expect_pages_under_the_strip(const Window& form)
+{
+    const forms::TabControl& tabs = form.SSTab1;
+    EXPECT_GE(tabs.Left.get(), 0);
+    EXPECT_GE(tabs.Top.get(), 0);
+    EXPECT_LE(tabs.Left + tabs.Width, form.ClientWidth);
+    EXPECT_LE(tabs.Top + tabs.Height, form.ClientHeight);
+    std::vector<int> frames(tabs.TabCaption.size());
+    for (const forms::Control* control : form.controls()) {
+        if (control->container() != &tabs)
+            continue;
+        SCOPED_TRACE(control->name());
+        ASSERT_EQ(control->kind(), forms::Kind::Frame);
+        ASSERT_GE(control->tab(), 0);
+        ++frames.at(static_cast<std::size_t>(control->tab()));
+        EXPECT_GE(control->Top.get(), tabs.rows() * tabs.TabHeight);
+        EXPECT_GE(control->Left.get(), 0);
+        EXPECT_LE(control->Left + control->Width, tabs.Width.get());
+        EXPECT_LE(control->Top + control->Height, tabs.Height.get());
+    }
+    EXPECT_EQ(frames, std::vector<int>(tabs.TabCaption.size(), 1));
+}
+
+// The window with a thirteenth tab declared by a part of its own: the strip
+// takes a third row, and every page moves under it.
+struct ThirteenTabs : Formconvert {
+    struct Extra {
+        forms::Frame Frame13b;
+        Window::Tab tab;
+        explicit Extra(Window& form) : Frame13b(form, "Frame13b"), tab(form, "Treizième", Frame13b, "Treizième") {}
+    } extra{*this};
+};
+
+} // namespace
+
+TEST(Layout, EveryPageUnderTheTabStrip)
+{
+    Formconvert form;
+    EXPECT_EQ(form.SSTab1.rows(), 2);
+    expect_pages_under_the_strip(form);
+
+    ThirteenTabs thirteen;
+    EXPECT_EQ(thirteen.SSTab1.rows(), 3);
+    expect_pages_under_the_strip(thirteen);
+    EXPECT_EQ(thirteen.extra.Frame13b.tab(), 12);
+    EXPECT_EQ(thirteen.longueurs.Frame11.Top.get(), form.longueurs.Frame11.Top + form.SSTab1.TabHeight);
 }
 
 // The time table: 10^-9 from the power function, and the 32-bit column as the
