@@ -1,9 +1,9 @@
 // From nothing to the first painted window, offscreen: building the form,
 // its view and its widgets, the load, and a full paint of the window; and
 // the same widgets as a bare Qt window, the floor to compare it with.
-#include "mesurane/qt/formview.h"
-#include "tests/qt/sample_form.h"
+#include "forms/qt/formview.h"
 #include "mesurane/formconvert.h"
+#include "tests/qt/sample_form.h"
 #include "system/system.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The converter's own window, typed into through its widgets.
+#include "forms/qt/formview.h"
 #include "mesurane/formconvert.h"
-#include "mesurane/qt/formview.h"
 #include "system/system.h"
 
 #include <QAbstractButton>

@@ -1,5 +1,5 @@
 // The window mirrors its form and sends every user action through the model.
-#include "mesurane/qt/formview.h"
+#include "forms/qt/formview.h"
 #include "tests/qt/sample_form.h"
 
 #include <QApplication>

@@ -1,0 +1,19 @@
+// A check box or option button that takes clicks over its whole box, caption and blank included.
+#pragma once
+
+#include <QPalette>
+#include <QWidget>
+
+namespace view {
+
+template <class Button>
+class BoxButton : public Button {
+public:
+    // Its box is filled with its back colour, like a frame's.
+    explicit BoxButton(QWidget* parent) : Button(parent) { this->setBackgroundRole(QPalette::Window); }
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
+} // namespace view
