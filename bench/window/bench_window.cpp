@@ -1,6 +1,9 @@
 // From nothing to the first painted window, offscreen: building the form,
 // its view and its widgets, the load, and a full paint of the window; and
-// the same widgets as a bare Qt window, the floor to compare it with.
+// the same widgets as a bare Qt window, the floor to compare it with. Then a
+// key typed into a box of the shown window, up to the repaint of what it
+// changed: the radius box (whose frame has column heads and whose results
+// fill four boxes), the length box, and a box of the bare window.
 #include "forms/qt/formview.h"
 #include "mesurane/formconvert.h"
 #include "tests/qt/sample_form.h"
@@ -9,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,16 +77,15 @@ QWidget* bare_widget(const forms::Control& c)
     return nullptr;
 }
 
-template <class Form>
-void bare_first_paint(benchmark::State& state)
-{
-    Form form;
-    form.load();
-    for (auto _ : state) {
-        QWidget window;
+// The bare window of a loaded form: its widgets, each at its place.
+struct BareWindow {
+    QWidget window;
+    std::map<const forms::Control*, QWidget*> widgets;
+    std::map<const forms::Control*, QTabWidget*> tabs;
+
+    explicit BareWindow(const forms::Form& form)
+    {
         window.resize(view::pixels(form.ClientWidth), view::pixels(form.ClientHeight));
-        std::map<const forms::Control*, QWidget*> widgets;
-        std::map<const forms::Control*, QTabWidget*> tabs;
         for (const forms::Control* c : form.controls()) {
             if (c->kind() == forms::Kind::TabControl) {
                 auto* w = new QTabWidget(&window);
@@ -104,15 +107,92 @@ void bare_first_paint(benchmark::State& state)
             w->setGeometry(view::pixels(c->Left), view::pixels(c->Top), view::pixels(c->Width),
                            view::pixels(c->Height));
         }
-        window.show();
-        QPixmap painted = window.grab();
+    }
+};
+
+template <class Form>
+void bare_first_paint(benchmark::State& state)
+{
+    Form form;
+    form.load();
+    for (auto _ : state) {
+        BareWindow bare(form);
+        bare.window.show();
+        QPixmap painted = bare.window.grab();
         benchmark::DoNotOptimize(painted);
     }
+}
+
+// One key into a widget, and the repaint of what it changed.
+void press(QWidget* w, Qt::Key key, const QString& text)
+{
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &up);
+    QApplication::processEvents();
+}
+
+// Keys typed into a box holding "1", each one an iteration: a 2, then
+// Backspace, so that the box runs between two valid values.
+void type_keys(benchmark::State& state, QWidget* box)
+{
+    box->setFocus();
+    QApplication::processEvents();
+    bool two = true;
+    for (auto _ : state) {
+        if (two)
+            press(box, Qt::Key_2, "2");
+        else
+            press(box, Qt::Key_Backspace, "");
+        two = !two;
+    }
+}
+
+void key_in_box(benchmark::State& state, forms::TextBox& (*box_of)(Formconvert&))
+{
+    Formconvert form;
+    view::FormView window(form);
+    form.load();
+    form.SSTab1.Tab = 0;
+    box_of(form).Text = "1";
+    window.show();
+    QApplication::processEvents();
+    QWidget* box = window.widget(box_of(form));
+    static_cast<QLineEdit*>(box)->end(false);
+    type_keys(state, box);
+}
+
+void key_in_radius_box(benchmark::State& state)
+{
+    key_in_box(state, [](Formconvert& form) -> forms::TextBox& { return form.longueurs.Text_don_ray_lon; });
+}
+
+void key_in_length_box(benchmark::State& state)
+{
+    key_in_box(state, [](Formconvert& form) -> forms::TextBox& { return form.longueurs.Textdon_longueur; });
+}
+
+void key_in_bare_box(benchmark::State& state)
+{
+    Formconvert form;
+    form.load();
+    form.SSTab1.Tab = 0;
+    BareWindow bare(form);
+    bare.tabs.at(&form.SSTab1)->setCurrentIndex(0);
+    auto* box = static_cast<QLineEdit*>(bare.widgets.at(&form.longueurs.Text_don_ray_lon));
+    box->setText("1");
+    bare.window.show();
+    QApplication::processEvents();
+    type_keys(state, box);
 }
 
 BENCHMARK_TEMPLATE(first_paint, SampleForm)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(first_paint, Formconvert)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(bare_first_paint, Formconvert)->Unit(benchmark::kMillisecond);
+BENCHMARK(key_in_radius_box)->Unit(benchmark::kMicrosecond);
+BENCHMARK(key_in_length_box)->Unit(benchmark::kMicrosecond);
+BENCHMARK(key_in_bare_box)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -126,8 +126,9 @@ TEST(Converter, EmptiedBoxShowsItsMessageAndZero)
     EXPECT_EQ(c.w("Textresult_longueur")->text(), "0");
 }
 
-// The radius frame's caption heads its five boxes: each run of words over its
-// box, inside the frame, at the window's ordinary size; the caption is kept.
+// The radius frame's heads stand over its five boxes: each head, the caption's
+// words for its column, over its box, inside the frame, at the window's
+// ordinary size; the caption is kept.
 TEST(Converter, RadiusFrameHeadsItsFiveColumns)
 {
     Converter c(".");
@@ -156,9 +157,9 @@ TEST(Converter, RadiusFrameHeadsItsFiveColumns)
     }
 }
 
-// The other captions that head columns do so too, and a caption with a
-// remark in parentheses stays a caption; a frame holding heads that need more
-// room grows with them.
+// The other frames that declare heads show them too, and a frame that
+// declares none (a caption and its remark in parentheses) shows its caption;
+// a frame holding heads that need more room grows with them.
 TEST(Converter, ColumnHeadsOfTheOtherTabs)
 {
     Converter c(".");

@@ -383,7 +383,7 @@ TEST(MessageBoxes, ShowsAModalBoxWithTheTitleAndOkOnly)
 
 namespace {
 
-// Frames whose captions head columns, and one whose caption does not.
+// Frames that declare column heads, and one that does not.
 struct HeadsForm : forms::Form {
     HeadsForm() : forms::Form("Heads")
     {
@@ -391,19 +391,22 @@ struct HeadsForm : forms::Form {
         ClientHeight = 6000;
         Columns.place(nullptr, 120, 120, 4800, 900);
         Columns.Caption = "first (m)      second      third one (km)   ";
+        Columns.Heads = {"first (m)", "second", "third one (km)"};
         for (int i = 0; i < 3; ++i)
             boxes[i].place(&Columns, 120 + 1560 * i, 300, 1440, 405);
         Below.place(nullptr, 120, 1320, 4800, 900);
-        Below.Caption = "a   b   c"; // three runs over one box: a caption like any other
+        Below.Caption = "a   b   c";
+        Below.Heads = {"a", "b", "c"}; // three heads over one box: a caption like any other
         Lone.place(&Below, 120, 300, 1440, 405);
         // Heads in a frame in a frame, with no room under either: the outer one grows.
         Outer.place(nullptr, 120, 2400, 4800, 1200);
         Outer.Caption = "Outer";
         Inner.place(&Outer, 120, 300, 4560, 780);
         Inner.Caption = "one   two";
+        Inner.Heads = {"one", "two"};
         for (int i = 0; i < 2; ++i)
             pair[i].place(&Inner, 120 + 2280 * i, 300, 2160, 405);
-        // A caption and its remark in parentheses, over two boxes: no heads.
+        // A caption and its remark in parentheses, over two boxes, declaring no heads.
         Remark.place(nullptr, 120, 4200, 4800, 600);
         Remark.Caption = "a title    (and a remark)";
         for (int i = 0; i < 2; ++i)
@@ -422,7 +425,7 @@ struct HeadsForm : forms::Form {
 
 } // namespace
 
-TEST(FrameHeads, RunsOfACaptionHeadTheBoxesOfTheFramesFirstRow)
+TEST(FrameHeads, DeclaredHeadsHeadTheBoxesOfTheFramesFirstRow)
 {
     HeadsForm form;
     view::FormView view(form);
@@ -456,7 +459,7 @@ TEST(FrameHeads, RunsOfACaptionHeadTheBoxesOfTheFramesFirstRow)
     EXPECT_EQ(view.findChild<QLineEdit*>("B")->y(), 20 + 3);
     form.Below.Top = 1320;
     EXPECT_EQ(columns->height(), 60 + room);
-    // A caption whose runs are not as many as the boxes is drawn as a caption.
+    // Heads that are not as many as the boxes: the caption is drawn.
     EXPECT_TRUE(view.column_heads(form.Below).empty());
     EXPECT_EQ(view.findChild<QLineEdit*>("Lone")->y(), 20);
 
@@ -470,12 +473,14 @@ TEST(FrameHeads, RunsOfACaptionHeadTheBoxesOfTheFramesFirstRow)
     EXPECT_EQ(view.findChild<QGroupBox*>("Outer")->height(), 80 + inner_room - 2);
     EXPECT_TRUE(view.column_heads(form.Remark).empty());
 
-    // A new caption: no heads, the boxes back at their places; then heads again.
+    // No heads any more: the boxes back at their places; then heads again.
     form.Columns.Caption = "A frame";
+    form.Columns.Heads = {};
     EXPECT_TRUE(view.column_heads(form.Columns).empty());
     EXPECT_EQ(view.findChild<QLineEdit*>("A")->y(), 20);
     EXPECT_EQ(columns->height(), 60);
     form.Columns.Caption = "one   two   three";
+    form.Columns.Heads = {"one", "two", "three"};
     EXPECT_EQ(view.column_heads(form.Columns).size(), 3u);
     EXPECT_GT(view.findChild<QLineEdit*>("C")->y(), 20);
 }

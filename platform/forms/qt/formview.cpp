@@ -169,7 +169,7 @@ void FormView::place(forms::Control& c)
     int y_offset = 0; // on a tab, the page starts under the strip
     if (c.container() && c.container()->kind() == forms::Kind::TabControl)
         y_offset = -static_cast<TabView*>(widget(*c.container()))->strip_height();
-    // In a frame whose caption heads columns, under the heads.
+    // In a frame with heads, under the heads.
     if (c.container() && c.container()->kind() == forms::Kind::Frame)
         if (auto* frame = static_cast<FrameView*>(widget(*c.container())))
             y_offset += frame->heads().room;
@@ -294,11 +294,8 @@ void FormView::sync(forms::Control& c)
     case forms::Kind::Timer:
         break;
     }
-    // A frame whose caption heads columns follows its boxes and the controls around it.
-    if (c.kind() != forms::Kind::Frame &&
-        std::any_of(heading_frames_.begin(), heading_frames_.end(), [&c](const forms::Control* frame) {
-            return frame == c.container() || frame->container() == c.container();
-        }))
+    // A frame with heads follows its boxes and the controls around it.
+    if (moves_heads(c))
         arrange_heads();
     w->setVisible(c.Visible);
     if (form_.focused() == &c && QApplication::focusWidget() != w)

@@ -58,13 +58,16 @@ private:
     QWidget* create(forms::Control& control, QWidget* parent);
     QWidget* container_widget(const forms::Control& control) const;
     void place(forms::Control& control);
-    // Frames whose captions head columns over their boxes (see FrameView and
-    // heads.h, where these members are defined):
-    // follow_heads notes whether a frame's caption may, then arranges them
-    // all; arrange_heads lays out the heads of every such frame, the room each
+    // Frames that declare heads over their boxes (see FrameView and heads.h,
+    // where these members are defined): follow_heads notes whether a frame
+    // declares some, then arranges them all; moves_heads tells whether a
+    // control's change may move them: a control of such a frame or beside it
+    // that moved or changed its size (its text or colour moves nothing);
+    // arrange_heads lays out the heads of every such frame, the room each
     // takes under it and the growth of the frames holding it, and places anew
     // the frames that changed, with their controls.
     void follow_heads(const forms::Control& frame);
+    bool moves_heads(const forms::Control& control);
     void arrange_heads();
     // Pixels between a control's bottom and its container's; free_below, the
     // pixels it may grow by: those gaps less 6 pixels kept, its containers'
@@ -81,7 +84,8 @@ private:
     std::map<const forms::TabControl*, QStackedWidget*> pages_;
     std::map<const forms::Control*, QTimer*> timers_; // a QTimer per timer of the form
     std::set<forms::Control*> pending_;                 // changed while the window was hidden
-    std::vector<const forms::Control*> heading_frames_; // frames whose captions head columns
+    std::vector<const forms::Control*> heading_frames_; // frames that declare heads
+    std::map<const forms::Control*, QRect> boxes_;      // their controls' boxes (twips) when last arranged
     bool tab_key_ = false; // the user pressed Tab: the next focus move is theirs
 };
 

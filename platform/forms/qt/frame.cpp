@@ -8,6 +8,8 @@ namespace view {
 
 void FrameView::set_heads(ColumnHeads heads)
 {
+    if (heads == heads_)
+        return;
     heads_ = std::move(heads);
     update();
 }

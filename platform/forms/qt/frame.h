@@ -1,5 +1,5 @@
 // A frame: its colour, an etched border and the caption over the border's top,
-// or a caption that heads columns drawn as heads over their boxes.
+// or the heads it declares drawn over their boxes.
 #pragma once
 
 #include "forms/qt/heads.h"

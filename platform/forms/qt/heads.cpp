@@ -5,24 +5,12 @@
 #include "forms/qt/values.h"
 
 #include <QFontMetrics>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <map>
 #include <utility>
 
 namespace view {
-
-QStringList column_runs(const QString& caption)
-{
-    static const QRegularExpression long_blanks(" {3,}");
-    QStringList runs = caption.trimmed().split(long_blanks, Qt::SkipEmptyParts);
-    if (runs.size() < 2 || std::any_of(runs.begin() + 1, runs.end(), [](const QString& run) {
-            return run.startsWith('(');
-        }))
-        return {};
-    return runs;
-}
 
 namespace {
 
@@ -50,11 +38,10 @@ int slack(int gap)
 
 } // namespace
 
-ColumnHeads lay_out_heads(const QString& caption, std::vector<QRect> boxes, const QFont& frame_font, int width,
+ColumnHeads lay_out_heads(const QStringList& runs, std::vector<QRect> boxes, const QFont& frame_font, int width,
                           int free_below)
 {
     ColumnHeads out;
-    QStringList runs = column_runs(caption);
     if (runs.isEmpty() || boxes.empty())
         return out;
     const int top = std::min_element(boxes.begin(), boxes.end(), [](const QRect& a, const QRect& b) {
@@ -136,18 +123,46 @@ int FormView::free_below(const forms::Control& c) const
     return free;
 }
 
+namespace {
+
+QStringList declared_heads(const forms::Control& frame)
+{
+    QStringList heads;
+    for (const std::string& head : static_cast<const forms::Frame&>(frame).Heads.get())
+        heads << qt(head);
+    return heads;
+}
+
+} // namespace
+
 void FormView::follow_heads(const forms::Control& frame)
 {
     auto followed = std::find(heading_frames_.begin(), heading_frames_.end(), &frame);
-    const bool runs = !column_runs(qt(static_cast<const forms::Frame&>(frame).Caption)).isEmpty();
+    const bool declares = !static_cast<const forms::Frame&>(frame).Heads.get().empty();
     auto* view = static_cast<FrameView*>(widget(frame));
-    if (runs && followed == heading_frames_.end())
+    if (declares && followed == heading_frames_.end())
         heading_frames_.push_back(&frame);
-    else if (!runs && followed != heading_frames_.end())
+    else if (!declares && followed != heading_frames_.end())
         heading_frames_.erase(followed);
-    else if (!runs && (!view || (view->heads().heads.isEmpty() && view->growth() == 0)))
+    else if (!declares && (!view || (view->heads().heads.isEmpty() && view->growth() == 0)))
         return; // a plain caption, as it was
     arrange_heads();
+}
+
+bool FormView::moves_heads(const forms::Control& c)
+{
+    if (c.kind() == forms::Kind::Timer)
+        return false;
+    if (std::none_of(heading_frames_.begin(), heading_frames_.end(), [&c](const forms::Control* frame) {
+            return frame == c.container() || frame->container() == c.container();
+        }))
+        return false;
+    const QRect box(c.Left, c.Top, c.Width, c.Height);
+    auto [seen, first] = boxes_.try_emplace(&c, box);
+    if (!first && seen->second == box)
+        return false;
+    seen->second = box;
+    return true;
 }
 
 void FormView::arrange_heads()
@@ -158,13 +173,13 @@ void FormView::arrange_heads()
         if (c->kind() == forms::Kind::Frame)
             if (auto* view = static_cast<FrameView*>(widget(*c)))
                 before[c] = {view->heads().room, view->growth()};
-    // The heads of each frame that may have some, as much room as there is
+    // The heads of each frame that declares some, as much room as there is
     // under it; the frames holding it grow by what goes beyond their bottoms.
+    // A frame repaints only when its heads change.
     std::map<const forms::Control*, int> growth;
-    for (forms::Control* c : form_.controls())
-        if (c->kind() == forms::Kind::Frame)
-            if (auto* view = static_cast<FrameView*>(widget(*c)))
-                view->set_heads({});
+    for (auto& [frame, was] : before)
+        if (std::find(heading_frames_.begin(), heading_frames_.end(), frame) == heading_frames_.end())
+            static_cast<FrameView*>(widget(*frame))->set_heads({});
     for (const forms::Control* frame : heading_frames_) {
         auto* view = static_cast<FrameView*>(widget(*frame));
         if (!view)
@@ -173,8 +188,8 @@ void FormView::arrange_heads()
         for (const forms::Control* c : form_.controls())
             if (c->container() == frame && c->kind() != forms::Kind::Timer && c->kind() != forms::Kind::Line)
                 boxes.emplace_back(pixels(c->Left), pixels(c->Top), pixels(c->Width), pixels(c->Height));
-        view->set_heads(lay_out_heads(qt(static_cast<const forms::Frame&>(*frame).Caption), std::move(boxes),
-                                      view->font(), pixels(frame->Width), free_below(*frame)));
+        view->set_heads(lay_out_heads(declared_heads(*frame), std::move(boxes), view->font(), pixels(frame->Width),
+                                      free_below(*frame)));
         int need = view->heads().room - slack(gap_under(*frame));
         for (const forms::Control* c = frame->container(); need > 0 && c && c->kind() == forms::Kind::Frame;
              c = c->container()) {

@@ -1,4 +1,4 @@
-// Column heads: a frame whose caption heads the columns of its boxes.
+// Column heads: a frame that declares heads over the columns of its boxes.
 //
 // The frame's half is here (the heads a caption gives and how they lie over
 // the boxes), and so is the window's (FormView's members that follow which
@@ -15,27 +15,23 @@
 
 namespace view {
 
-// A frame caption that heads columns: two runs of words or more separated by
-// long runs of blanks (three or more), as many as the boxes of the frame's
-// first row of controls. The frame shows each run as the head of a column,
+// The heads a frame declares (forms::Frame::Heads), as many as the boxes of
+// its first row of controls. The frame shows each as the head of a column,
 // centred over its box, wrapped within its column, at a readable size, inside
-// the frame; the frame takes the height its heads need. The caption itself
-// stays the frame's text.
+// the frame, in place of its caption; the frame takes the height its heads
+// need. The caption itself stays the frame's text.
 struct ColumnHeads {
     QStringList heads;
     std::vector<QRect> columns; // in the frame's coordinates, down to the boxes' top
     QFont font;
     int room = 0; // pixels the frame's controls move down (and the frame grows) for the heads
+    bool operator==(const ColumnHeads&) const = default;
 };
 
-// The runs of a caption that heads columns; none for any other caption. A run
-// in parentheses remarks on the run before it: "speeds    (a negative value
-// ...)" is a caption and its remark, not two heads.
-QStringList column_runs(const QString& caption);
-
-// The heads of a frame whose controls have these boxes (before any room is
-// made), the frame being `width` wide and free to grow by `free_below`.
-ColumnHeads lay_out_heads(const QString& caption, std::vector<QRect> boxes, const QFont& frame_font, int width,
+// The heads of a frame declaring `declared` whose controls have these boxes
+// (before any room is made), the frame being `width` wide and free to grow by
+// `free_below`; none when the heads are not as many as the first row's boxes.
+ColumnHeads lay_out_heads(const QStringList& declared, std::vector<QRect> boxes, const QFont& frame_font, int width,
                           int free_below);
 
 } // namespace view

@@ -19,9 +19,7 @@ TabStrip::TabStrip(forms::TabControl& tabs, QWidget* parent) : QWidget(parent), 
 
 int TabStrip::rows() const
 {
-    int per_row = std::max(1, tabs_.TabsPerRow);
-    int count = static_cast<int>(tabs_.TabCaption.size());
-    return std::max(1, (count + per_row - 1) / per_row);
+    return tabs_.rows(); // the rule the form places its pages by
 }
 
 int TabStrip::row_height() const
