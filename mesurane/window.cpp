@@ -14,8 +14,11 @@ namespace {
 
 using layout::kMargin;
 
+// The window: the tab control over the status bar. Each page's frame keeps
+// its size, within a margin under the strip; the window is as high as the
+// strip's rows make it (9315 with the two rows of the twelve tabs).
 constexpr int kClientWidth = 10590;
-constexpr int kClientHeight = 9315;
+constexpr int kPageFrameHeight = 6891;
 constexpr int kStatusBarHeight = 420;
 constexpr int kTabHeight = 882;
 constexpr int kTabsPerRow = 6;
@@ -43,11 +46,9 @@ Window::Window() : forms::Form("Formconvert")
     title = "Mesurane";
     icon = "mesurane.xpm";
     ClientWidth = kClientWidth;
-    ClientHeight = kClientHeight;
 
     Timer1.OnTimer = [this] { Timer1_Timer(); };
 
-    StatusBar1.place(nullptr, 0, kClientHeight - kStatusBarHeight, kClientWidth, kStatusBarHeight);
     StatusBar1.Font = forms::Font{.name = "Book Antiqua", .size = 14.25};
     using Style = forms::StatusBar::Style;
     StatusBar1.Panels = {
@@ -58,10 +59,22 @@ Window::Window() : forms::Form("Formconvert")
         {Style::Text, 1200, "nom", "user.xpm"},
     };
 
-    SSTab1.place(nullptr, 0, 0, kClientWidth, kClientHeight - kStatusBarHeight);
     SSTab1.TabsPerRow = kTabsPerRow;
     SSTab1.TabHeight = kTabHeight;
     SSTab1.Tab = 3;
+    lay_out_tabs();
+}
+
+void Window::lay_out_tabs()
+{
+    const int strip = SSTab1.rows() * SSTab1.TabHeight;
+    const int tab_area = strip + kMargin + kPageFrameHeight + kMargin;
+    ClientHeight = tab_area + kStatusBarHeight;
+    SSTab1.place(nullptr, 0, 0, kClientWidth, tab_area);
+    StatusBar1.place(nullptr, 0, tab_area, kClientWidth, kStatusBarHeight);
+    for (std::size_t i = 0; i < tab_frames_.size(); ++i)
+        tab_frames_[i]->place(&SSTab1, kMargin, strip + kMargin, kClientWidth - 2 * kMargin, kPageFrameHeight,
+                              static_cast<int>(i));
 }
 
 Window::Tab::Tab(Window& form, std::string_view caption, forms::Frame& frame, std::string_view frame_caption)
@@ -72,11 +85,8 @@ Window::Tab::Tab(Window& form, std::string_view caption, forms::Frame& frame, st
     frame.Caption = std::string(frame_caption);
     frame.BackColor = look::kTabFrame;
     frame.Font = forms::Font{.bold = true};
-    // Each page's frame under the strip, which may just have taken a row more.
-    const int strip = tabs.rows() * tabs.TabHeight;
-    for (std::size_t i = 0; i < form.tab_frames_.size(); ++i)
-        form.tab_frames_[i]->place(&tabs, kMargin, strip + kMargin, tabs.Width - 2 * kMargin,
-                                   tabs.Height - strip - 2 * kMargin, static_cast<int>(i));
+    // The strip may just have taken a row more.
+    form.lay_out_tabs();
 }
 
 void Window::expose(std::string_view name, FieldRef field)

@@ -110,6 +110,9 @@ private:
     std::map<std::string, FieldRef, std::less<>> fields_;
     // The frame of each tab declared so far, in the order of the tabs.
     std::vector<forms::Frame*> tab_frames_;
+    // The tab control, its pages' frames under its rows of tabs, the status
+    // bar under it and the window's height, for the tabs declared so far.
+    void lay_out_tabs();
 
 public:
     // ---- window-level state ----
@@ -134,8 +137,9 @@ public:
     // A tab of the window: its caption on the strip and the frame that fills
     // its page, with that frame's caption. A part declares each of its tabs as
     // a member right after the frame; the tabs take the strip in the order the
-    // window builds them, and every page's frame lies under as many rows of
-    // tabs as the strip has (forms::TabControl::rows).
+    // window builds them. Every page's frame lies under as many rows of tabs
+    // as the strip has (forms::TabControl::rows) and keeps its size: the
+    // window grows by a row of tabs when the strip takes one.
     class Tab {
     public:
         Tab(Window& form, std::string_view caption, forms::Frame& frame, std::string_view frame_caption);

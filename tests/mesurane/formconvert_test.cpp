@@ -112,11 +112,12 @@ TEST(WindowDescription, NamesMustBeKnownAndUnique)
     EXPECT_EQ(form.field("no_such_field"), nullptr);
 }
 
+namespace {
+
 // Every control of a tab lies inside its container, and every container leads
-// up to one of the twelve tab frames on SSTab1.
-TEST(Layout, EveryControlInsideItsFrame)
+// up to one of the tab frames on SSTab1.
+void expect_every_control_inside_its_frame(const Window& form)
 {
-    Formconvert form;
     for (forms::Control* control : form.controls()) {
         if (control == &form.Timer1 || control == &form.StatusBar1 || control == &form.SSTab1)
             continue;
@@ -133,12 +134,9 @@ TEST(Layout, EveryControlInsideItsFrame)
         EXPECT_EQ(tab_frame->kind(), forms::Kind::Frame) << control->name();
         EXPECT_GE(tab_frame->tab(), 0) << control->name();
     }
-    EXPECT_EQ(form.SSTab1.TabCaption.size(), 12u);
     EXPECT_LE(form.SSTab1.Top + form.SSTab1.Height, form.StatusBar1.Top.get());
     EXPECT_EQ(form.StatusBar1.Top + form.StatusBar1.Height, form.ClientHeight);
 }
-
-namespace {
 
 // Each tab holds one frame, which lies under the strip's rows of tabs and
 // inside the tab control, itself inside the window.
@@ -166,7 +164,7 @@ void expect_pages_under_the_strip(const Window& form)
 }
 
 // The window with a thirteenth tab declared by a part of its own: the strip
-// takes a third row, and every page moves under it.
+// takes a third row, every page moves under it and the window grows by it.
 struct ThirteenTabs : Formconvert {
     struct Extra {
         forms::Frame Frame13b;
@@ -177,10 +175,20 @@ struct ThirteenTabs : Formconvert {
 
 } // namespace
 
+TEST(Layout, EveryControlInsideItsFrame)
+{
+    Formconvert form;
+    expect_every_control_inside_its_frame(form);
+    EXPECT_EQ(form.SSTab1.TabCaption.size(), 12u);
+    ThirteenTabs thirteen;
+    expect_every_control_inside_its_frame(thirteen);
+}
+
 TEST(Layout, EveryPageUnderTheTabStrip)
 {
     Formconvert form;
     EXPECT_EQ(form.SSTab1.rows(), 2);
+    EXPECT_EQ(form.ClientHeight, 9315);
     expect_pages_under_the_strip(form);
 
     ThirteenTabs thirteen;
@@ -188,6 +196,8 @@ TEST(Layout, EveryPageUnderTheTabStrip)
     expect_pages_under_the_strip(thirteen);
     EXPECT_EQ(thirteen.extra.Frame13b.tab(), 12);
     EXPECT_EQ(thirteen.longueurs.Frame11.Top.get(), form.longueurs.Frame11.Top + form.SSTab1.TabHeight);
+    EXPECT_EQ(thirteen.longueurs.Frame11.Height.get(), form.longueurs.Frame11.Height.get());
+    EXPECT_EQ(thirteen.ClientHeight, form.ClientHeight + form.SSTab1.TabHeight);
 }
 
 // The time table: 10^-9 from the power function, and the 32-bit column as the
