@@ -163,13 +163,12 @@ void expect_pages_under_the_strip(const Window& form)
     EXPECT_EQ(frames, std::vector<int>(tabs.TabCaption.size(), 1));
 }
 
-// The window with a thirteenth tab declared by a part of its own: the strip
-// takes a third row, every page moves under it and the window grows by it.
-struct ThirteenTabs : Formconvert {
+// The window with one tab more, declared by a part of its own.
+struct OneTabMore : Formconvert {
     struct Extra {
-        forms::Frame Frame13b;
+        forms::Frame Frame_extra;
         Window::Tab tab;
-        explicit Extra(Window& form) : Frame13b(form, "Frame13b"), tab(form, "Treizième", Frame13b, "Treizième") {}
+        explicit Extra(Window& form) : Frame_extra(form, "Frame_extra"), tab(form, "Essai", Frame_extra, "Essai") {}
     } extra{*this};
 };
 
@@ -180,8 +179,8 @@ TEST(Layout, EveryControlInsideItsFrame)
     Formconvert form;
     expect_every_control_inside_its_frame(form);
     EXPECT_EQ(form.SSTab1.TabCaption.size(), 12u);
-    ThirteenTabs thirteen;
-    expect_every_control_inside_its_frame(thirteen);
+    OneTabMore one_more;
+    expect_every_control_inside_its_frame(one_more);
 }
 
 TEST(Layout, EveryPageUnderTheTabStrip)
@@ -191,13 +190,18 @@ TEST(Layout, EveryPageUnderTheTabStrip)
     EXPECT_EQ(form.ClientHeight, 9315);
     expect_pages_under_the_strip(form);
 
-    ThirteenTabs thirteen;
-    EXPECT_EQ(thirteen.SSTab1.rows(), 3);
-    expect_pages_under_the_strip(thirteen);
-    EXPECT_EQ(thirteen.extra.Frame13b.tab(), 12);
-    EXPECT_EQ(thirteen.longueurs.Frame11.Top.get(), form.longueurs.Frame11.Top + form.SSTab1.TabHeight);
-    EXPECT_EQ(thirteen.longueurs.Frame11.Height.get(), form.longueurs.Frame11.Height.get());
-    EXPECT_EQ(thirteen.ClientHeight, form.ClientHeight + form.SSTab1.TabHeight);
+    // A tab more takes the strip's next place; when it opens a row (as a
+    // thirteenth does), every page moves under that row and the window grows
+    // by it, each page's frame keeping its size.
+    OneTabMore one_more;
+    const int tabs = static_cast<int>(form.SSTab1.TabCaption.size());
+    const int new_row = tabs % form.SSTab1.TabsPerRow == 0 ? 1 : 0;
+    EXPECT_EQ(one_more.SSTab1.rows(), form.SSTab1.rows() + new_row);
+    expect_pages_under_the_strip(one_more);
+    EXPECT_EQ(one_more.extra.Frame_extra.tab(), tabs);
+    EXPECT_EQ(one_more.longueurs.Frame11.Top.get(), form.longueurs.Frame11.Top + new_row * form.SSTab1.TabHeight);
+    EXPECT_EQ(one_more.longueurs.Frame11.Height.get(), form.longueurs.Frame11.Height.get());
+    EXPECT_EQ(one_more.ClientHeight, form.ClientHeight + new_row * form.SSTab1.TabHeight);
 }
 
 // The time table: 10^-9 from the power function, and the 32-bit column as the

@@ -287,7 +287,7 @@ TEST(Converter, EveryTabByKeysAndMouse)
 TEST(Converter, Screenshots)
 {
     Converter c(",");
-    for (int tab = 0; tab < 12; ++tab) {
+    for (int tab = 0; tab < static_cast<int>(c.form->SSTab1.TabCaption.size()); ++tab) {
         c.show_tab(tab);
         QImage shot = c.window->grab().toImage();
         EXPECT_EQ(shot.size(), QSize(706, 621));
