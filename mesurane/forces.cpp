@@ -28,14 +28,14 @@ constexpr int row(int n) { return 400 + n * 860; }
 Forces::Forces(Window& form) : form(form)
 {
     const Window::Place places[] = {
-        {Frame35, Frame33, Look::frame, kMargin, kFirstFrameTop, kInnerWidth, 1500,
+        {Frame35, Frame33, Look::frame, kMargin, kFirstFrameTop, kInnerWidth, 1440,
          "conversion de forces    (entrez une valeur négative pour la décélération)"},
         {Text_don_force, Frame35, Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
         {Combo_don_force, Frame35, Look::list, kListLeft, kGivenTop, 3200, kRowHeight},
         {Text_result_force, Frame35, Look::result_centred, kMargin, 940, kBoxWidth, kRowHeight},
         {Combo_result_force, Frame35, Look::list, kListLeft, 940, 3200, kRowHeight},
 
-        {Frame26, Frame33, Look::frame, kMargin, 2100, kInnerWidth, 4720, kEnergieCaption},
+        {Frame26, Frame33, Look::frame, kMargin, 2040, kInnerWidth, 4720, kEnergieCaption},
         {Label_newton_force, Frame26, Look::label, 4780, 0, 1900, 270, "0"},
         {Frame34, Frame26, Look::frame, kLeftColumn, row(0), kValueWidth, kValueHeight, "MASSE de l'objet(Kg)"},
         {Text_mass_forc, Frame34, Look::input, kMargin, kValueBoxTop, kValueBoxWidth, kRowHeight},

@@ -82,6 +82,7 @@ Trigo::Trigo(Window& form, forms::Frame& page) : form(form), page(page)
     Text_angl_trigo.BackColor = look::kInputLight;
     Labelmess.BackColor = kStatutOk;
     Labelmess.Alignment = forms::Align::Center;
+    Labelmess.VerticalCentre = true;
     for (forms::Label* vertex : {&Label10, &Label11, &Label12})
         vertex->Transparent = true;
     Check_ang.Value = 1;

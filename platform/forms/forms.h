@@ -236,6 +236,7 @@ public:
     Property<Align> Alignment;
     bool Transparent = false;
     bool WordWrap = true;
+    bool VerticalCentre = false; // the text centred between the box's top and bottom, else at its top
 };
 
 class Frame : public Control {

@@ -259,7 +259,7 @@ void FormView::sync(forms::Control& c)
         l->setAutoFillBackground(!label.Transparent);
         set_colours(w, QPalette::Window, QPalette::WindowText, c);
         l->setWordWrap(label.WordWrap);
-        l->setAlignment(alignment(label.Alignment) | Qt::AlignTop);
+        l->setAlignment(alignment(label.Alignment) | (label.VerticalCentre ? Qt::AlignVCenter : Qt::AlignTop));
         l->setText(qt(label.Caption));
         break;
     }

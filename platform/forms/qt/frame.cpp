@@ -35,7 +35,12 @@ void FrameView::paintEvent(QPaintEvent*)
     if (title().isEmpty())
         return;
     QRect caption(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
-    p.fillRect(caption, palette().color(QPalette::Window));
+    // A caption that leaves less of the top border after it than before it
+    // takes the rest of it too, up to the frame's right side: no stub.
+    QRect cover = caption;
+    if (border.right() - 1 - caption.right() < caption.left())
+        cover.setRight(border.right() - 2);
+    p.fillRect(cover, palette().color(QPalette::Window));
     p.drawText(caption, Qt::AlignCenter, title());
 }
 
