@@ -204,6 +204,29 @@ TEST(Layout, EveryPageUnderTheTabStrip)
     EXPECT_EQ(one_more.ClientHeight, form.ClientHeight + new_row * form.SSTab1.TabHeight);
 }
 
+// A frame's heads stand for its caption's words: each head is found in the
+// caption, after the one before it, so that the two never tell different things.
+TEST(Layout, DeclaredHeadsFollowTheirCaption)
+{
+    Formconvert form;
+    int frames = 0;
+    for (const forms::Control* control : form.controls()) {
+        if (control->kind() != forms::Kind::Frame)
+            continue;
+        const auto& frame = static_cast<const forms::Frame&>(*control);
+        if (frame.Heads.get().empty())
+            continue;
+        ++frames;
+        std::size_t from = 0;
+        for (const std::string& head : frame.Heads.get()) {
+            const std::size_t at = frame.Caption.get().find(head, from);
+            ASSERT_NE(at, std::string::npos) << frame.name() << ": " << head;
+            from = at + head.size();
+        }
+    }
+    EXPECT_EQ(frames, 3); // the radius, the torque and the dilatation
+}
+
 // The time table: 10^-9 from the power function, and the 32-bit column as the
 // acceleration lists will store it.
 TEST(Tables, TimeUnitsAtBothWidths)
