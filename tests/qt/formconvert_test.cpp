@@ -11,7 +11,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -19,15 +23,29 @@
 
 namespace {
 
+// How a test meets the window's messages: recorded, or in the window's own
+// modal boxes, which the user answers as soon as they show.
+enum class Messages { Recorded, InBoxes };
+
 // The window as the program opens it, under a locale with the given separator.
 struct Converter {
-    explicit Converter(const char* separator)
+    explicit Converter(const char* separator, Messages shown = Messages::Recorded)
     {
         sys::override_decimal_separator(separator);
         sys::init_runtime_locale();
         form = std::make_unique<Formconvert>();
         window = std::make_unique<view::FormView>(*form);
-        form->set_message_service(&messages);
+        if (shown == Messages::Recorded) {
+            form->set_message_service(&messages);
+        } else {
+            QObject::connect(&answer, &QTimer::timeout, [this] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    messages.prompts.push_back(box->text().toStdString());
+                    box->button(QMessageBox::Ok)->click();
+                }
+            });
+            answer.start(5);
+        }
         form->load();
         window->show();
         window->activateWindow();
@@ -77,6 +95,7 @@ struct Converter {
     std::unique_ptr<Formconvert> form;
     std::unique_ptr<view::FormView> window;
     Recorder messages;
+    QTimer answer;
 };
 
 TEST(Converter, OpensOnTabThreeWithEveryListSelected)
@@ -250,6 +269,95 @@ TEST(Converter, DensityMessageLeadsToTheDensityBox)
     EXPECT_EQ(density->text(), "4");
     EXPECT_EQ(c.w("Textresult")->text(), "1800");
     EXPECT_EQ(c.messages.prompts.size(), 1u);
+}
+
+// A box the program hands to the user takes what is typed as its new value:
+// the density box that a message sends the focus to, and a box that a
+// message resets to "0".
+TEST(Converter, TypingAfterAMessageReplacesTheBoxsText)
+{
+    {
+        Converter c(".");
+        c.show_tab(9);
+        c.choose("Combo_don_visc", 2); // m²/sec: kinematic, and no density given
+        EXPECT_EQ(c.messages.prompts,
+                  std::vector<std::string>{
+                      "la masse volumique du fluide est nécéssaire au calcul de la viscosité cinematique"});
+        QLineEdit* density = c.w("Text_mass_visc");
+        ASSERT_EQ(QApplication::focusWidget(), density);
+        QTest::keyClicks(density, "5");
+        EXPECT_EQ(density->text(), "5");
+        EXPECT_EQ(c.form->viscosite.Text_mass_visc.Text.get(), "5");
+    }
+    {
+        Converter c(".", Messages::InBoxes);
+        c.show_tab(0);
+        QLineEdit* box = c.type_over("Textdon_longueur", "12");
+        QTest::keyClicks(box, "a");
+        EXPECT_EQ(c.messages.prompts, std::vector<std::string>{"Longueur saisie non valide"});
+        EXPECT_EQ(box->text(), "0");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return box->selectedText() == "0"; }));
+        QTest::keyClicks(box, "7");
+        EXPECT_EQ(box->text(), "7");
+        EXPECT_EQ(c.form->longueurs.Textdon_longueur.Text.get(), "7");
+        EXPECT_EQ(c.messages.prompts.size(), 1u);
+    }
+}
+
+// An unticked "valeur pilotante" box greys its caption only: its square is
+// drawn as a ticked box's is, and stays as dark-edged.
+TEST(Converter, UntickedPressureBoxGreysItsCaptionOnly)
+{
+    Converter c(".");
+    c.show_tab(8);
+    auto* driving = c.w<QCheckBox>("Check_pression");
+    auto* computed = c.w<QCheckBox>("Check_surface_pression");
+    ASSERT_TRUE(driving->isChecked());
+    ASSERT_FALSE(computed->isChecked());
+    ASSERT_TRUE(computed->isEnabled());
+    QStyleOptionButton option;
+    option.initFrom(computed);
+    const QRect square = computed->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, computed);
+    const QImage ticked = driving->grab().toImage(), unticked = computed->grab().toImage();
+    auto darkest = [](const QImage& shot, const QRect& area) {
+        int least = 255;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                least = std::min(least, shot.pixelColor(x, y).value());
+        return least;
+    };
+    // The square's edges, the same on both and dark.
+    for (int i = square.left(); i <= square.right(); ++i)
+        EXPECT_EQ(unticked.pixelColor(i, square.top()), ticked.pixelColor(i, square.top()));
+    for (int i = square.top(); i <= square.bottom(); ++i)
+        EXPECT_EQ(unticked.pixelColor(square.left(), i), ticked.pixelColor(square.left(), i));
+    EXPECT_LE(darkest(unticked, QRect(square.topLeft(), QSize(square.width(), 2))), 0x80);
+    // The caption: grey on the unticked box, the button text's black on the ticked one.
+    const QRect caption(square.right() + 3, 0, computed->width() - square.right() - 3, computed->height());
+    EXPECT_EQ(darkest(unticked, caption), 0x80);
+    EXPECT_LT(darkest(ticked, caption), 0x40);
+}
+
+// The 42 flows open as a scrolled list of about a dozen rows, under the box
+// when there is room under it.
+TEST(Converter, FlowListOpensAsAScrolledListUnderItsBox)
+{
+    Converter c(".");
+    c.show_tab(1);
+    auto* list = c.w<QComboBox>("Combo2");
+    ASSERT_EQ(list->count(), 42);
+    const QRect screen = list->screen()->availableGeometry();
+    c.window->move(c.window->x(), screen.top() + 40 - list->mapToGlobal(QPoint(0, 0)).y() + c.window->y());
+    QTest::mouseClick(list, Qt::LeftButton);
+    QWidget* popup = list->view()->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    const int rows = list->view()->viewport()->height() / list->view()->sizeHintForRow(0);
+    EXPECT_GE(rows, 10);
+    EXPECT_LE(rows, 14);
+    EXPECT_GE(popup->geometry().top(), list->mapToGlobal(QPoint(0, list->height())).y() - 1);
+    EXPECT_LE(popup->geometry().bottom(), screen.bottom());
+    QTest::keyClick(list->view(), Qt::Key_Escape);
+    EXPECT_FALSE(popup->isVisible());
 }
 
 // Every tab through the user's own keys and clicks: a number typed into each

@@ -22,9 +22,14 @@
 
 namespace view {
 
-FormView::FormView(forms::Form& form, QWidget* parent) : QWidget(parent), form_(form), messages_(this)
+FormView::FormView(forms::Form& form, QWidget* parent)
+    : QWidget(parent), form_(form), messages_(this, [this] { message_closed(); })
 {
-    resize(pixels(form.ClientWidth), pixels(form.ClientHeight));
+    // The controls keep their places: the window keeps its size, as a dialog does.
+    setFixedSize(pixels(form.ClientWidth), pixels(form.ClientHeight));
+    if (!parent)
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setPalette(screen_palette());
     setAutoFillBackground(true);
     if (!form.icon.empty())
@@ -301,8 +306,30 @@ void FormView::sync(forms::Control& c)
         }))
         arrange_heads();
     w->setVisible(c.Visible);
-    if (form_.focused() == &c && QApplication::focusWidget() != w)
+    if (form_.focused() == &c && QApplication::focusWidget() != w) {
         w->setFocus(Qt::OtherFocusReason);
+        hand_over(c);
+    }
+}
+
+void FormView::hand_over(forms::Control& c)
+{
+    if (c.kind() == forms::Kind::TextBox)
+        if (auto* box = static_cast<TextBoxView*>(widget(c)))
+            box->select_whole();
+}
+
+void FormView::message_closed()
+{
+    // Once the action that showed the message has run to its end (a reset of
+    // the box included), the box that then holds the focus is handed over.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (forms::Control* c = form_.focused())
+                hand_over(*c);
+        },
+        Qt::QueuedConnection);
 }
 
 // While the window is hidden (its start-up cascades), a control that changes

@@ -1,11 +1,19 @@
 #include "forms/qt/list.h"
 
+#include "forms/qt/styles.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <qdrawutil.h>
 
 namespace view {
+
+ListView::ListView(QWidget* parent) : QComboBox(parent)
+{
+    setStyle(list_style());
+    setMaxVisibleItems(12);
+}
 
 void ListView::paintEvent(QPaintEvent*)
 {
