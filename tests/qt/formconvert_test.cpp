@@ -360,6 +360,17 @@ TEST(Converter, FlowListOpensAsAScrolledListUnderItsBox)
     EXPECT_FALSE(popup->isVisible());
 }
 
+// The lever's picture is read when its tab first shows, not at start-up.
+TEST(Converter, LeverPictureIsReadWhenItsTabShows)
+{
+    Converter c(".");
+    auto* lever = c.w<QLabel>("Image1");
+    EXPECT_TRUE(lever->pixmap().isNull());
+    c.show_tab(6);
+    EXPECT_EQ(lever->pixmap().size(), QSize(1055, 558));
+    EXPECT_EQ(lever->size(), QSize(531, 321)); // its upper left part, at its natural size
+}
+
 // Every tab through the user's own keys and clicks: a number typed into each
 // box, the last item chosen in each list, each check box, option and button
 // clicked. Every message is answered, the window stays up, and each box shows

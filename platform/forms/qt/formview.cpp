@@ -2,6 +2,7 @@
 
 #include "forms/qt/boxbutton.h"
 #include "forms/qt/frame.h"
+#include "forms/qt/image.h"
 #include "forms/qt/line.h"
 #include "forms/qt/list.h"
 #include "forms/qt/statusbar.h"
@@ -31,6 +32,9 @@ FormView::FormView(forms::Form& form, QWidget* parent)
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setPalette(screen_palette());
+    // The controls' own font is the window's: made in it, they need no font
+    // worked out of their own, and no other face is looked up for them.
+    setFont(view::font(forms::Font{}));
     setAutoFillBackground(true);
     if (!form.icon.empty())
         setWindowIcon(QIcon(picture_path(form.icon)));
@@ -122,11 +126,8 @@ QWidget* FormView::create(forms::Control& c, QWidget* parent)
     }
     case forms::Kind::Frame:
         return new FrameView(parent);
-    case forms::Kind::Image: {
-        auto* w = new QLabel(parent);
-        w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        return w;
-    }
+    case forms::Kind::Image:
+        return new ImageView(parent);
     case forms::Kind::Line:
         return new LineView(static_cast<forms::Line&>(c), parent);
     case forms::Kind::StatusBar:
@@ -276,7 +277,7 @@ void FormView::sync(forms::Control& c)
         break;
     case forms::Kind::Image:
         if (auto& image = static_cast<forms::Image&>(c); picture_changed(w, image.Picture))
-            static_cast<QLabel*>(w)->setPixmap(QPixmap(picture_path(image.Picture))); // clipped by its box
+            static_cast<ImageView*>(w)->set_picture(picture_path(image.Picture));
         break;
     case forms::Kind::StatusBar:
         set_colours(w, QPalette::Window, QPalette::WindowText, c);

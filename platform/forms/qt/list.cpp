@@ -11,8 +11,16 @@ namespace view {
 
 ListView::ListView(QWidget* parent) : QComboBox(parent)
 {
-    setStyle(list_style());
     setMaxVisibleItems(12);
+}
+
+void ListView::showPopup()
+{
+    // Taken on the first opening: a new style makes the list's popup at once,
+    // which a list never opened does not need.
+    if (style() != list_style())
+        setStyle(list_style());
+    QComboBox::showPopup();
 }
 
 void ListView::paintEvent(QPaintEvent*)

@@ -11,6 +11,8 @@ public:
     // Opening, it shows about a dozen items at a time, scrolled.
     explicit ListView(QWidget* parent);
 
+    void showPopup() override;
+
 protected:
     void paintEvent(QPaintEvent*) override;
 };
