@@ -401,15 +401,61 @@ TEST(Converter, EveryTabByKeysAndMouse)
     EXPECT_TRUE(c.window->isVisible());
 }
 
-// Pictures of every tab, for a person to look at.
+// Pictures of every tab, for a person to look at, and what they must show:
+// nothing drawn over the tab strip, the tab's frame where the model places
+// it with its caption, each of its boxes whole where the model places it
+// (no other control over it), and a page of its own.
 TEST(Converter, Screenshots)
 {
     Converter c(",");
+    auto* strip = c.window->findChild<view::TabStrip*>();
+    ASSERT_NE(strip, nullptr);
+    auto part = [](const QImage& shot, const QRect& area) { return shot.copy(area); };
+    auto inside = [&](QWidget* w) { return QRect(w->mapTo(c.window.get(), QPoint(0, 0)), w->size()); };
+    const QRect tabs_area = inside(c.w<QWidget>("SSTab1"));
+    QImage previous;
     for (int tab = 0; tab < 12; ++tab) {
+        SCOPED_TRACE(tab);
         c.show_tab(tab);
         QImage shot = c.window->grab().toImage();
         EXPECT_EQ(shot.size(), QSize(706, 621));
         EXPECT_TRUE(shot.save(QString(SCREENSHOT_DIR "/window-tab%1.png").arg(tab)));
+        EXPECT_EQ(part(shot, inside(strip)), strip->grab().toImage().convertToFormat(shot.format()));
+        const forms::Control* frame = nullptr;
+        for (const forms::Control* control : c.form->controls())
+            if (control->container() == &c.form->SSTab1 && control->tab() == tab)
+                frame = control;
+        ASSERT_NE(frame, nullptr);
+        auto* box = c.w<QGroupBox>(frame->name().c_str());
+        ASSERT_TRUE(box->isVisible());
+        const QRect placed(tabs_area.topLeft() + QPoint(view::pixels(frame->Left), view::pixels(frame->Top)),
+                           QSize(view::pixels(frame->Width), view::pixels(frame->Height)));
+        EXPECT_EQ(inside(box).topLeft(), placed.topLeft());
+        EXPECT_GE(inside(box).height(), placed.height());
+        EXPECT_GT(placed.top(), inside(strip).bottom());
+        // Its caption, in the caption's colour, over the frame's top border.
+        const QFontMetrics metrics(box->font());
+        const QImage caption = part(shot, QRect(placed.topLeft() + QPoint(8, 0),
+                                                QSize(metrics.horizontalAdvance(box->title()), metrics.height())));
+        int dark = 0;
+        for (int y = 0; y < caption.height(); ++y)
+            for (int x = 0; x < caption.width(); ++x)
+                dark += caption.pixelColor(x, y).value() < 0x60;
+        EXPECT_GT(dark, 10 * box->title().size()) << box->title().toStdString();
+        for (QLineEdit* edit : box->findChildren<QLineEdit*>()) {
+            if (!edit->isVisible())
+                continue;
+            SCOPED_TRACE(edit->objectName().toStdString());
+            // Within its frame's rounded corners, which show what lies under the box.
+            const QRect within = edit->rect().adjusted(2, 2, -2, -2);
+            EXPECT_EQ(part(shot, within.translated(inside(edit).topLeft())),
+                      part(edit->grab().toImage().convertToFormat(shot.format()), within));
+        }
+        const QRect page(tabs_area.left(), inside(strip).bottom() + 1, tabs_area.width(),
+                         tabs_area.bottom() - inside(strip).bottom());
+        if (!previous.isNull())
+            EXPECT_NE(part(shot, page), part(previous, page));
+        previous = shot;
     }
 }
 
