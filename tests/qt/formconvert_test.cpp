@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
@@ -41,6 +42,8 @@ struct Converter {
             QObject::connect(&answer, &QTimer::timeout, [this] {
                 if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                     messages.prompts.push_back(box->text().toStdString());
+                    titles.push_back(box->windowTitle().toStdString());
+                    box->grab().save(QString(SCREENSHOT_DIR "/message-%1.png").arg(messages.prompts.size()));
                     box->button(QMessageBox::Ok)->click();
                 }
             });
@@ -95,6 +98,7 @@ struct Converter {
     std::unique_ptr<Formconvert> form;
     std::unique_ptr<view::FormView> window;
     Recorder messages;
+    std::vector<std::string> titles; // of the boxes answered
     QTimer answer;
 };
 
@@ -304,6 +308,26 @@ TEST(Converter, TypingAfterAMessageReplacesTheBoxsText)
     }
 }
 
+// The window's own boxes, under the program's title, a short message and two
+// long ones; their pictures are for a person to look at.
+TEST(Converter, MessagesShowInBoxesUnderTheProgramsTitle)
+{
+    Converter c(".", Messages::InBoxes);
+    c.show_tab(0);
+    QLineEdit* box = c.type_over("Textdon_longueur", "x");
+    c.show_tab(1);
+    c.type_over("Textdensité", "0");
+    c.choose("Combo2", 25);
+    c.show_tab(9);
+    c.choose("Combo_don_visc", 2);
+    EXPECT_EQ(c.messages.prompts,
+              (std::vector<std::string>{
+                  "Longueur saisie non valide", "conversion debit masse/volume la densité doit etre entrée",
+                  "la masse volumique du fluide est nécéssaire au calcul de la viscosité cinematique"}));
+    EXPECT_EQ(c.titles, std::vector<std::string>(3, "Mesurane"));
+    EXPECT_EQ(box->text(), "0");
+}
+
 // An unticked "valeur pilotante" box greys its caption only: its square is
 // drawn as a ticked box's is, and stays as dark-edged.
 TEST(Converter, UntickedPressureBoxGreysItsCaptionOnly)
@@ -356,6 +380,8 @@ TEST(Converter, FlowListOpensAsAScrolledListUnderItsBox)
     EXPECT_LE(rows, 14);
     EXPECT_GE(popup->geometry().top(), list->mapToGlobal(QPoint(0, list->height())).y() - 1);
     EXPECT_LE(popup->geometry().bottom(), screen.bottom());
+    EXPECT_TRUE(list->view()->verticalScrollBar()->isVisible());
+    popup->grab().save(SCREENSHOT_DIR "/flow-list.png");
     QTest::keyClick(list->view(), Qt::Key_Escape);
     EXPECT_FALSE(popup->isVisible());
 }

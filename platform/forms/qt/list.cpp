@@ -2,6 +2,7 @@
 
 #include "forms/qt/styles.h"
 
+#include <QAbstractItemView>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -18,8 +19,10 @@ void ListView::showPopup()
 {
     // Taken on the first opening: a new style makes the list's popup at once,
     // which a list never opened does not need.
-    if (style() != list_style())
+    if (style() != list_style()) {
         setStyle(list_style());
+        view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
     QComboBox::showPopup();
 }
 
