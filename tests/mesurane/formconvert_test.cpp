@@ -4,6 +4,7 @@
 // widths of the time and force tables.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct TrackingCase {
     std::string start;
     std::vector<Key> keys;
 };
+
+// Named by its case, so that test names stay short and the same from run to run.
+void PrintTo(const TrackingCase& c, std::ostream* out) { *out << c.name; }
 
 class IncompleteEntry : public ::testing::TestWithParam<TrackingCase> {};
 

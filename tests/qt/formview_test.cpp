@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -377,6 +378,52 @@ TEST(MessageBoxes, ShowsAModalBoxWithTheTitleAndOkOnly)
     EXPECT_EQ(title, "Essai");
     EXPECT_EQ(text, "force non valide");
     EXPECT_EQ(buttons, 1);
+}
+
+// A message box is a plain modal dialog, wide enough to show its title whole
+// in a title bar beside the window's icon and close button, however short its
+// prompt.
+TEST(MessageBoxes, ShowTheirTitleWholeAndNothingToMinimiseOrMaximise)
+{
+    SampleForm form;
+    form.title = "Mesurane";
+    view::FormView view(form);
+    view.show();
+    QMessageBox* shown = nullptr;
+    int width = 0;
+    Qt::WindowFlags flags;
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        width = shown->width();
+        flags = shown->windowFlags();
+        modal = shown->isModal();
+        shown->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(form.MsgBox("x"), 1);
+    ASSERT_NE(shown, nullptr);
+    QFont bar = QApplication::font("QMdiSubWindowTitleBar");
+    bar.setBold(true);
+    const int bar_height = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    EXPECT_GE(width, QFontMetrics(bar).horizontalAdvance("Mesurane") + 2 * bar_height);
+    EXPECT_TRUE(modal);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+}
+
+// The controls keep their places: the window cannot be resized or maximised.
+TEST_F(Window, KeepsItsSize)
+{
+    const QSize size(706, 621);
+    EXPECT_EQ(view.minimumSize(), size);
+    EXPECT_EQ(view.maximumSize(), size);
+    EXPECT_FALSE(view.windowFlags() & Qt::WindowMaximizeButtonHint);
+    view.resize(900, 700);
+    EXPECT_EQ(view.size(), size);
+    view.showMaximized();
+    EXPECT_EQ(view.size(), size);
 }
 
 } // namespace

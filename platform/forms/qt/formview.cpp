@@ -2,6 +2,7 @@
 
 #include "forms/qt/boxbutton.h"
 #include "forms/qt/frame.h"
+#include "forms/qt/image.h"
 #include "forms/qt/line.h"
 #include "forms/qt/list.h"
 #include "forms/qt/statusbar.h"
@@ -22,10 +23,18 @@
 
 namespace view {
 
-FormView::FormView(forms::Form& form, QWidget* parent) : QWidget(parent), form_(form), messages_(this)
+FormView::FormView(forms::Form& form, QWidget* parent)
+    : QWidget(parent), form_(form), messages_(this, [this] { message_closed(); })
 {
-    resize(pixels(form.ClientWidth), pixels(form.ClientHeight));
+    // The controls keep their places: the window keeps its size, as a dialog does.
+    setFixedSize(pixels(form.ClientWidth), pixels(form.ClientHeight));
+    if (!parent)
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setPalette(screen_palette());
+    // The controls' own font is the window's: made in it, they need no font
+    // worked out of their own, and no other face is looked up for them.
+    setFont(view::font(forms::Font{}));
     setAutoFillBackground(true);
     if (!form.icon.empty())
         setWindowIcon(QIcon(picture_path(form.icon)));
@@ -117,11 +126,8 @@ QWidget* FormView::create(forms::Control& c, QWidget* parent)
     }
     case forms::Kind::Frame:
         return new FrameView(parent);
-    case forms::Kind::Image: {
-        auto* w = new QLabel(parent);
-        w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        return w;
-    }
+    case forms::Kind::Image:
+        return new ImageView(parent);
     case forms::Kind::Line:
         return new LineView(static_cast<forms::Line&>(c), parent);
     case forms::Kind::StatusBar:
@@ -271,7 +277,7 @@ void FormView::sync(forms::Control& c)
         break;
     case forms::Kind::Image:
         if (auto& image = static_cast<forms::Image&>(c); picture_changed(w, image.Picture))
-            static_cast<QLabel*>(w)->setPixmap(QPixmap(picture_path(image.Picture))); // clipped by its box
+            static_cast<ImageView*>(w)->set_picture(picture_path(image.Picture));
         break;
     case forms::Kind::StatusBar:
         set_colours(w, QPalette::Window, QPalette::WindowText, c);
@@ -298,8 +304,30 @@ void FormView::sync(forms::Control& c)
     if (moves_heads(c))
         arrange_heads();
     w->setVisible(c.Visible);
-    if (form_.focused() == &c && QApplication::focusWidget() != w)
+    if (form_.focused() == &c && QApplication::focusWidget() != w) {
         w->setFocus(Qt::OtherFocusReason);
+        hand_over(c);
+    }
+}
+
+void FormView::hand_over(forms::Control& c)
+{
+    if (c.kind() == forms::Kind::TextBox)
+        if (auto* box = static_cast<TextBoxView*>(widget(c)))
+            box->select_whole();
+}
+
+void FormView::message_closed()
+{
+    // Once the action that showed the message has run to its end (a reset of
+    // the box included), the box that then holds the focus is handed over.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (forms::Control* c = form_.focused())
+                hand_over(*c);
+        },
+        Qt::QueuedConnection);
 }
 
 // While the window is hidden (its start-up cascades), a control that changes

@@ -76,6 +76,12 @@ private:
     int free_below(const forms::Control& control) const;
     void sync(forms::Control& control);
     void focus_in(QWidget* widget, Qt::FocusReason reason);
+    // A text box that the program, not the user, hands the focus to (the
+    // model moves the focus there, or a message box gives it back once the
+    // action that showed it is done) has its whole text selected: what the
+    // user types next is the new value, whatever the box showed.
+    void hand_over(forms::Control& control);
+    void message_closed();
 
     forms::Form& form_;
     MessageBoxes messages_;

@@ -1,11 +1,30 @@
 #include "forms/qt/list.h"
 
+#include "forms/qt/styles.h"
+
+#include <QAbstractItemView>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <qdrawutil.h>
 
 namespace view {
+
+ListView::ListView(QWidget* parent) : QComboBox(parent)
+{
+    setMaxVisibleItems(12);
+}
+
+void ListView::showPopup()
+{
+    // Taken on the first opening: a new style makes the list's popup at once,
+    // which a list never opened does not need.
+    if (style() != list_style()) {
+        setStyle(list_style());
+        view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+    QComboBox::showPopup();
+}
 
 void ListView::paintEvent(QPaintEvent*)
 {

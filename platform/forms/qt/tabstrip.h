@@ -21,6 +21,7 @@ public:
     explicit TabStrip(forms::TabControl& tabs, QWidget* parent);
     QRect tab_rect(int tab) const;
     int rows() const;
+    int row_height() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -29,7 +30,6 @@ protected:
     void changeEvent(QEvent*) override;
 
 private:
-    int row_height() const;
     // The width a tab needs for its caption on two lines, measured once per font.
     int need(int tab) const;
     // The place of a row of tabs from the top, the selected tab's row last.

@@ -14,7 +14,7 @@ public:
     TabStrip* strip() const { return strip_; }
     QStackedWidget* pages() const { return pages_; }
     int strip_height() const { return strip_->rows() * row_height(); }
-    int row_height() const { return strip_->tab_rect(0).height(); }
+    int row_height() const { return strip_->row_height(); }
 
 protected:
     void resizeEvent(QResizeEvent*) override;

@@ -80,6 +80,12 @@ void TextBoxView::sync()
     show_model(text_changed);
 }
 
+void TextBoxView::select_whole()
+{
+    box_.select_all();
+    show_model(true);
+}
+
 void TextBoxView::keyPressEvent(QKeyEvent* e)
 {
     // Escape and Ctrl+letter reach KeyPress as their control codes, insert

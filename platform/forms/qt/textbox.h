@@ -13,6 +13,8 @@ public:
 
     // Shows the model's text, lock and alignment (and its caret when its text changed).
     void sync();
+    // Selects the whole text, in the model and on the screen.
+    void select_whole();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
