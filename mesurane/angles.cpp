@@ -6,7 +6,9 @@
 
 namespace {
 
-using namespace layout;
+using layout::kFirstFrameTop;
+using layout::kMargin;
+using layout::kRowHeight;
 using Look = Window::Look;
 
 // Both converters on the left of the tab, each on two rows: the given value
@@ -18,21 +20,6 @@ constexpr int kBoxWidth = 1800;
 constexpr int kListLeft = 2040;
 constexpr int kListWidth = 2400;
 
-constexpr Window::Place places[] = {
-    {"Frame61", "Frame57", Look::frame, kMargin, kFirstFrameTop, kColumnWidth, 1440, "conversion d'angles"},
-    {"Text_angle_don", "Frame61", Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
-    {"Combo_angle_don", "Frame61", Look::list, kListLeft, kGivenTop, kListWidth, kRowHeight},
-    {"Text_angl_result", "Frame61", Look::result_centred, kMargin, kResultTop, kBoxWidth, kRowHeight},
-    {"Combo_angle_result", "Frame61", Look::list, kListLeft, kResultTop, kListWidth, kRowHeight},
-
-    {"Frame59", "Frame57", Look::frame, kMargin, 2040, kColumnWidth, 2460, "conversion de vitesses angulaires"},
-    {"Text_vit_ang_don", "Frame59", Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
-    {"Combo_don_vit_ang", "Frame59", Look::list, kListLeft, kGivenTop, kListWidth, kRowHeight},
-    {"Text_vit_ang_result", "Frame59", Look::result_centred, kMargin, kResultTop, kBoxWidth, kRowHeight},
-    {"Combo_result_vit_ang", "Frame59", Look::list, kListLeft, kResultTop, kListWidth, kRowHeight},
-    {"Frame66", "Frame59", Look::frame, kMargin, 1440, 2760, 900, "diametre en metres"},
-    {"Text_vit_ang_diam", "Frame66", Look::input, kMargin, 330, kBoxWidth, kRowHeight},
-};
 
 // Whether the row of table_vit_ang at this index is a rim speed.
 bool au_diametre(int index)
@@ -45,6 +32,21 @@ bool au_diametre(int index)
 
 Angles::Angles(Window& form) : form(form)
 {
+    const Window::Place places[] = {
+        {Frame61, Frame57, Look::frame, kMargin, kFirstFrameTop, kColumnWidth, 1440, "conversion d'angles"},
+        {Text_angle_don, Frame61, Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
+        {Combo_angle_don, Frame61, Look::list, kListLeft, kGivenTop, kListWidth, kRowHeight},
+        {Text_angl_result, Frame61, Look::result_centred, kMargin, kResultTop, kBoxWidth, kRowHeight},
+        {Combo_angle_result, Frame61, Look::list, kListLeft, kResultTop, kListWidth, kRowHeight},
+
+        {Frame59, Frame57, Look::frame, kMargin, 2040, kColumnWidth, 2460, "conversion de vitesses angulaires"},
+        {Text_vit_ang_don, Frame59, Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
+        {Combo_don_vit_ang, Frame59, Look::list, kListLeft, kGivenTop, kListWidth, kRowHeight},
+        {Text_vit_ang_result, Frame59, Look::result_centred, kMargin, kResultTop, kBoxWidth, kRowHeight},
+        {Combo_result_vit_ang, Frame59, Look::list, kListLeft, kResultTop, kListWidth, kRowHeight},
+        {Frame66, Frame59, Look::frame, kMargin, 1440, 2760, 900, "diametre en metres"},
+        {Text_vit_ang_diam, Frame66, Look::input, kMargin, 330, kBoxWidth, kRowHeight},
+    };
     form.place_all(places);
 
     for (forms::ComboBox* list : {&Combo_angle_don, &Combo_angle_result})

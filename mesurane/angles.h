@@ -20,6 +20,10 @@ public:
         vit_ang_result{form, "vit_ang_result"};
     Field<rt::Single> diam_vit_ang{form, "diam_vit_ang"};
 
+    // ---- the tab ----
+    forms::Frame Frame57{form, "Frame57"};
+    Window::Tab tab{form, "Angles et vit. angulaires", Frame57, "Angles et vitesse Angulaire"};
+
     // ---- controls ----
     forms::Frame Frame61{form, "Frame61"};
     forms::ComboBox Combo_angle_don{form, "Combo_angle_don"};

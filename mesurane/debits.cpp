@@ -12,24 +12,6 @@ namespace {
 using namespace layout;
 using Look = Window::Look;
 
-constexpr Window::Place places[] = {
-    {"Frame4", "Frame18", Look::frame, kMargin, 2160, kInnerWidth, 4380, "conversion de débits"},
-    {"textdebitsaisit", "Frame4", Look::input, kMargin, 400, 2600, kRowHeight},
-    {"Combo2", "Frame4", Look::list, 2840, 400, 3400, kRowHeight},
-    {"Label2", "Frame4", Look::label, 6360, 440, 3000, kRowHeight, "(debit masse)"},
-    {"Textresult", "Frame4", Look::result_centred, kMargin, 960, 2600, kRowHeight},
-    {"Combo3", "Frame4", Look::list, 2840, 960, 3400, kRowHeight},
-    {"Label3", "Frame4", Look::label, 6360, 1000, 3000, kRowHeight, "(debit masse)"},
-
-    {"Framedens", "Frame4", Look::frame, kMargin, 1560, 9870, 2700,
-     " densité du fluide en Kg/m3   (pour la conversion débit-masse/débit-volumique)"},
-    {"Textdensité", "Framedens", Look::input, kMargin, 420, 2600, kRowHeight},
-    {"Frame3", "Framedens", Look::frame, kMargin, 960, 9630, 1620, " densité de quelques fluides en Kg/m3"},
-    {"Frame8", "Frame3", Look::frame, kMargin, 360, 4500, 1080, "Gaz"},
-    {"Combogaz", "Frame8", Look::list, kMargin, 400, 4260, kRowHeight},
-    {"Frame7", "Frame3", Look::frame, 4890, 360, 4620, 1080, "Liquides"},
-    {"Comboliquide", "Frame7", Look::list, kMargin, 400, 4380, kRowHeight},
-};
 
 // ---- the 42 flow units ----
 
@@ -85,6 +67,8 @@ std::vector<FlowUnit> flow_units()
 }
 
 const std::vector<FlowUnit> table_debits = flow_units();
+static_assert(flow_times[Debits::kMetresCubesHeure / volumes.size()].first == "heure" &&
+              volumes[Debits::kMetresCubesHeure % volumes.size()].texte == "m3");
 
 // The result list spells the litre per hour without its "(litres)".
 constexpr int kLitresHeure = 9;
@@ -113,6 +97,7 @@ constexpr std::array<Fluid, 9> table_densites_gaz{{
     {"Butane", 17, "2", 2},
     {"Chlore", 18, "2.49", 2.49},
 }};
+static_assert(table_densites_gaz[Debits::kAir].nom == "Air");
 
 constexpr std::array<Fluid, 9> table_densites_liquides{{
     {"Ether", 21, "740", 740},
@@ -125,6 +110,7 @@ constexpr std::array<Fluid, 9> table_densites_liquides{{
     {"Eau de mer", 11, "1030", 1030},
     {"Glycérine", 15, "1260", 1260},
 }};
+static_assert(table_densites_liquides[Debits::kEau].nom == "Eau");
 
 template <std::size_t N>
 std::vector<std::string> items(const std::array<Fluid, N>& fluids)
@@ -137,8 +123,26 @@ std::vector<std::string> items(const std::array<Fluid, N>& fluids)
 
 } // namespace
 
-Debits::Debits(Window& form) : form(form)
+Debits::Debits(Window& form, forms::Frame& page) : form(form), page(page)
 {
+    const Window::Place places[] = {
+        {Frame4, page, Look::frame, kMargin, 2160, kInnerWidth, 4380, "conversion de débits"},
+        {textdebitsaisit, Frame4, Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
+        {Combo2, Frame4, Look::list, kListLeft, kGivenTop, 3400, kRowHeight},
+        {Label2, Frame4, Look::label, 6360, 440, 3000, kRowHeight, "(debit masse)"},
+        {Textresult, Frame4, Look::result_centred, kMargin, kResultTop, kBoxWidth, kRowHeight},
+        {Combo3, Frame4, Look::list, kListLeft, kResultTop, 3400, kRowHeight},
+        {Label3, Frame4, Look::label, 6360, 1000, 3000, kRowHeight, "(debit masse)"},
+
+        {Framedens, Frame4, Look::frame, kMargin, 1560, 9870, 2700,
+         " densité du fluide en Kg/m3   (pour la conversion débit-masse/débit-volumique)"},
+        {Textdensité, Framedens, Look::input, kMargin, 420, kBoxWidth, kRowHeight},
+        {Frame3, Framedens, Look::frame, kMargin, 960, 9630, 1620, " densité de quelques fluides en Kg/m3"},
+        {Frame8, Frame3, Look::frame, kMargin, 360, 4500, 1080, "Gaz"},
+        {Combogaz, Frame8, Look::list, kMargin, kGivenTop, 4260, kRowHeight},
+        {Frame7, Frame3, Look::frame, 4890, 360, 4620, 1080, "Liquides"},
+        {Comboliquide, Frame7, Look::list, kMargin, kGivenTop, 4380, kRowHeight},
+    };
     form.place_all(places);
 
     Combo2.List = column(table_debits, &FlowUnit::texte);

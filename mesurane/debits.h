@@ -7,9 +7,16 @@
 
 class Debits {
 public:
-    explicit Debits(Window& form);
+    // The flows share the page of the volumes' tab.
+    Debits(Window& form, forms::Frame& page);
 
     Window& form;
+    forms::Frame& page;
+
+    // Rows the lists take at start-up: cubic metres per hour, air, water.
+    static constexpr int kMetresCubesHeure = 8;
+    static constexpr int kAir = 4;
+    static constexpr int kEau = 5;
 
     // ---- state ----
     Field<rt::Single> debit_saisi{form, "debit_saisi"};

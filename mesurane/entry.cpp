@@ -4,13 +4,7 @@
 
 #include "mesurane/window.h"
 
-namespace {
-
-constexpr std::int16_t kPoint = 46;
-constexpr std::int16_t kComma = 44;
-constexpr std::int16_t kZero = 48;
-
-} // namespace
+using namespace keys;
 
 void Window::filter_keys(KeyFilter filter, std::initializer_list<forms::TextBox*> boxes)
 {

@@ -27,39 +27,39 @@ constexpr int kQuantityTop = kFractionLine - kQuantityHeight / 2;
 constexpr int kSignTop = kFractionLine - 300;
 constexpr std::string_view kRecherchee = "valeur recherchée";
 
-constexpr Window::Place places[] = {
-    {"Frame81", "Frame74", Look::frame, kMargin, 3920, kInnerWidth, 2880,
-     "Equation de la viscosité dynamique    (4 parametres sur 5 doivent etres entrés)"},
-    {"Frame87", "Frame81", Look::frame, kFractionLeft, kFractionLine + 100, kFractionWidth, kQuantityHeight,
-     "distance surface(m)"},
-    {"Check_dist_surf", "Frame87", Look::button, 100, 300, kFractionWidth - 200, 330, kRecherchee},
-    {"Text_dist_surf_visc", "Frame87", Look::input, 100, 680, kFractionWidth - 200, 400},
-    {"Frame86", "Frame81", Look::frame, kFractionLeft, kFractionLine - 100 - kQuantityHeight, kFractionWidth,
-     kQuantityHeight, "vitesse surface(m/s)"},
-    {"Check_vit_surf", "Frame86", Look::button, 100, 300, kFractionWidth - 200, 330, kRecherchee},
-    {"Text_vit_sur_visc", "Frame86", Look::input, 100, 680, kFractionWidth - 200, 400},
-    {"Frame85", "Frame81", Look::frame, 5320, kQuantityTop, kQuantityWidth, kQuantityHeight, "surface couche(m²)"},
-    {"Check_surf", "Frame85", Look::button, 100, 300, kQuantityWidth - 200, 330, kRecherchee},
-    {"Text_don_surf_visc", "Frame85", Look::input, 100, 680, kQuantityWidth - 200, 400},
-    {"Frame84", "Frame81", Look::frame, 2880, kQuantityTop, kQuantityWidth, kQuantityHeight, "viscosité dynamique"},
-    {"Check_visc", "Frame84", Look::button, 100, 300, kQuantityWidth - 200, 330, kRecherchee},
-    {"Text_don_visc_form", "Frame84", Look::input, 100, 680, kQuantityWidth - 200, 400},
-    {"Frame83", "Frame81", Look::frame, kMargin, kQuantityTop, kForceWidth, kQuantityHeight,
-     "force frottements ( newtons)"},
-    {"Check_frot", "Frame83", Look::button, 100, 300, kForceWidth - 200, 330, kRecherchee},
-    {"Text_don_force_visc", "Frame83", Look::input, 100, 680, kForceWidth - 200, 400},
-    {"Label19", "Frame81", Look::label, 7420, kSignTop, kSignWidth, 600, "x"},
-    {"Label18", "Frame81", Look::label, 4980, kSignTop, kSignWidth, 600, "x"},
-    {"Label17", "Frame81", Look::label, 2540, kSignTop, kSignWidth, 600, "="},
-};
 
 } // namespace
 
 EquationVisc::EquationVisc(Window& form, Viscosite& viscosite) : form(form), viscosite(viscosite)
 {
+    const Window::Place places[] = {
+        {Frame81, viscosite.Frame74, Look::frame, kMargin, 3920, kInnerWidth, 2880,
+         "Equation de la viscosité dynamique    (4 parametres sur 5 doivent etres entrés)"},
+        {Frame87, Frame81, Look::frame, kFractionLeft, kFractionLine + 100, kFractionWidth, kQuantityHeight,
+         "distance surface(m)"},
+        {Check_dist_surf, Frame87, Look::button, 100, 300, kFractionWidth - 200, 330, kRecherchee},
+        {Text_dist_surf_visc, Frame87, Look::input, 100, 680, kFractionWidth - 200, 400},
+        {Frame86, Frame81, Look::frame, kFractionLeft, kFractionLine - 100 - kQuantityHeight, kFractionWidth,
+         kQuantityHeight, "vitesse surface(m/s)"},
+        {Check_vit_surf, Frame86, Look::button, 100, 300, kFractionWidth - 200, 330, kRecherchee},
+        {Text_vit_sur_visc, Frame86, Look::input, 100, 680, kFractionWidth - 200, 400},
+        {Frame85, Frame81, Look::frame, 5320, kQuantityTop, kQuantityWidth, kQuantityHeight, "surface couche(m²)"},
+        {Check_surf, Frame85, Look::button, 100, 300, kQuantityWidth - 200, 330, kRecherchee},
+        {Text_don_surf_visc, Frame85, Look::input, 100, 680, kQuantityWidth - 200, 400},
+        {Frame84, Frame81, Look::frame, 2880, kQuantityTop, kQuantityWidth, kQuantityHeight, "viscosité dynamique"},
+        {Check_visc, Frame84, Look::button, 100, 300, kQuantityWidth - 200, 330, kRecherchee},
+        {Text_don_visc_form, Frame84, Look::input, 100, 680, kQuantityWidth - 200, 400},
+        {Frame83, Frame81, Look::frame, kMargin, kQuantityTop, kForceWidth, kQuantityHeight,
+         "force frottements ( newtons)"},
+        {Check_frot, Frame83, Look::button, 100, 300, kForceWidth - 200, 330, kRecherchee},
+        {Text_don_force_visc, Frame83, Look::input, 100, 680, kForceWidth - 200, 400},
+        {Label19, Frame81, Look::label, 7420, kSignTop, kSignWidth, 600, "x"},
+        {Label18, Frame81, Look::label, 4980, kSignTop, kSignWidth, 600, "x"},
+        {Label17, Frame81, Look::label, 2540, kSignTop, kSignWidth, 600, "="},
+    };
     form.place_all(places);
     const Window::Stroke fraction_bar[] = {
-        {"Line24", "Frame81", kFractionLeft, kFractionLine, kFractionLeft + kFractionWidth, kFractionLine}};
+        {Line24, Frame81, kFractionLeft, kFractionLine, kFractionLeft + kFractionWidth, kFractionLine}};
     form.draw_all(fraction_bar);
     // The captions of the quantities are long for their frames: a smaller face.
     for (const Grandeur& g : grandeurs) {

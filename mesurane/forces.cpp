@@ -22,47 +22,47 @@ constexpr int kValueBoxTop = 300;
 constexpr int kValueBoxWidth = kValueWidth - 2 * kMargin;
 constexpr int row(int n) { return 400 + n * 860; }
 
-constexpr Window::Place places[] = {
-    {"Frame35", "Frame33", Look::frame, kMargin, kFirstFrameTop, kInnerWidth, 1500,
-     "conversion de forces    (entrez une valeur négative pour la décélération)"},
-    {"Text_don_force", "Frame35", Look::input, kMargin, 400, 2600, kRowHeight},
-    {"Combo_don_force", "Frame35", Look::list, 2840, 400, 3200, kRowHeight},
-    {"Text_result_force", "Frame35", Look::result_centred, kMargin, 940, 2600, kRowHeight},
-    {"Combo_result_force", "Frame35", Look::list, 2840, 940, 3200, kRowHeight},
-
-    {"Frame26", "Frame33", Look::frame, kMargin, 2100, kInnerWidth, 4720, kEnergieCaption},
-    {"Label_newton_force", "Frame26", Look::label, 4780, 0, 1900, 270, "0"},
-    {"Frame34", "Frame26", Look::frame, kLeftColumn, row(0), kValueWidth, kValueHeight, "MASSE de l'objet(Kg)"},
-    {"Text_mass_forc", "Frame34", Look::input, kMargin, kValueBoxTop, kValueBoxWidth, kRowHeight},
-    {"Frame1", "Frame26", Look::frame, kLeftColumn, row(1), kValueWidth, kValueHeight,
-     "Vitesse initiale de l'objet(m/s)  "},
-    {"Text_vit_ini_forc", "Frame1", Look::input, kMargin, kValueBoxTop, kValueBoxWidth, kRowHeight},
-    {"Frame21", "Frame26", Look::frame, kLeftColumn, row(2), kValueWidth, kValueHeight,
-     "Durée d'application de la force(s)"},
-    {"Text_durée_force", "Frame21", Look::input, kMargin, kValueBoxTop, kValueBoxWidth, kRowHeight},
-    {"Frame9", "Frame26", Look::frame, kLeftColumn, row(3), kValueWidth, kValueHeight,
-     "Accél. / décél.  (metre/sec²)"},
-    {"Text_accel_forc", "Frame9", Look::result_centred, kMargin, kValueBoxTop, kValueBoxWidth, kRowHeight},
-    {"Frame2", "Frame26", Look::frame, kLeftColumn, row(4), kValueWidth, kValueHeight, "Vitesse finale ( m/s)"},
-    {"Text_vit_fin_force", "Frame2", Look::result_centred, kMargin, kValueBoxTop, kValueBoxWidth, kRowHeight},
-    {"Frame13", "Frame26", Look::frame, kRightColumn, row(0), kValueWidth, kValueHeight,
-     "Energie cinétique initiale(Joules)"},
-    {"Text_ciné_ini_forc", "Frame13", Look::result_centred, kMargin, kValueBoxTop, kValueBoxWidth, kRowHeight},
-    {"Frame16", "Frame26", Look::frame, kRightColumn, row(1), kValueWidth, kValueHeight,
-     "Energie cinétique finale(Joules)"},
-    {"Text_ciné_fin_force", "Frame16", Look::result_centred, kMargin, kValueBoxTop, kValueBoxWidth, kRowHeight},
-    {"Frame19", "Frame26", Look::frame, kRightColumn, row(2), kValueWidth, kValueHeight,
-     "Travail éffectué (Joules)"},
-    {"Text_trav_forc", "Frame19", Look::result_centred, kMargin, kValueBoxTop, kValueBoxWidth, kRowHeight},
-    {"Frame24", "Frame26", Look::frame, kRightColumn, row(3), kValueWidth, kValueHeight, "Distance parcourue(m)"},
-    {"Text_dist_parcourue_forc", "Frame24", Look::result_centred, kMargin, kValueBoxTop, kValueBoxWidth,
-     kRowHeight},
-};
 
 } // namespace
 
 Forces::Forces(Window& form) : form(form)
 {
+    const Window::Place places[] = {
+        {Frame35, Frame33, Look::frame, kMargin, kFirstFrameTop, kInnerWidth, 1440,
+         "conversion de forces    (entrez une valeur négative pour la décélération)"},
+        {Text_don_force, Frame35, Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
+        {Combo_don_force, Frame35, Look::list, kListLeft, kGivenTop, 3200, kRowHeight},
+        {Text_result_force, Frame35, Look::result_centred, kMargin, 940, kBoxWidth, kRowHeight},
+        {Combo_result_force, Frame35, Look::list, kListLeft, 940, 3200, kRowHeight},
+
+        {Frame26, Frame33, Look::frame, kMargin, 2040, kInnerWidth, 4720, kEnergieCaption},
+        {Label_newton_force, Frame26, Look::label, 4780, 0, 1900, 270, "0"},
+        {Frame34, Frame26, Look::frame, kLeftColumn, row(0), kValueWidth, kValueHeight, "MASSE de l'objet(Kg)"},
+        {Text_mass_forc, Frame34, Look::input, kMargin, kValueBoxTop, kValueBoxWidth, kRowHeight},
+        {Frame1, Frame26, Look::frame, kLeftColumn, row(1), kValueWidth, kValueHeight,
+         "Vitesse initiale de l'objet(m/s)  "},
+        {Text_vit_ini_forc, Frame1, Look::input, kMargin, kValueBoxTop, kValueBoxWidth, kRowHeight},
+        {Frame21, Frame26, Look::frame, kLeftColumn, row(2), kValueWidth, kValueHeight,
+         "Durée d'application de la force(s)"},
+        {Text_durée_force, Frame21, Look::input, kMargin, kValueBoxTop, kValueBoxWidth, kRowHeight},
+        {Frame9, Frame26, Look::frame, kLeftColumn, row(3), kValueWidth, kValueHeight,
+         "Accél. / décél.  (metre/sec²)"},
+        {Text_accel_forc, Frame9, Look::result_centred, kMargin, kValueBoxTop, kValueBoxWidth, kRowHeight},
+        {Frame2, Frame26, Look::frame, kLeftColumn, row(4), kValueWidth, kValueHeight, "Vitesse finale ( m/s)"},
+        {Text_vit_fin_force, Frame2, Look::result_centred, kMargin, kValueBoxTop, kValueBoxWidth, kRowHeight},
+        {Frame13, Frame26, Look::frame, kRightColumn, row(0), kValueWidth, kValueHeight,
+         "Energie cinétique initiale(Joules)"},
+        {Text_ciné_ini_forc, Frame13, Look::result_centred, kMargin, kValueBoxTop, kValueBoxWidth, kRowHeight},
+        {Frame16, Frame26, Look::frame, kRightColumn, row(1), kValueWidth, kValueHeight,
+         "Energie cinétique finale(Joules)"},
+        {Text_ciné_fin_force, Frame16, Look::result_centred, kMargin, kValueBoxTop, kValueBoxWidth, kRowHeight},
+        {Frame19, Frame26, Look::frame, kRightColumn, row(2), kValueWidth, kValueHeight,
+         "Travail éffectué (Joules)"},
+        {Text_trav_forc, Frame19, Look::result_centred, kMargin, kValueBoxTop, kValueBoxWidth, kRowHeight},
+        {Frame24, Frame26, Look::frame, kRightColumn, row(3), kValueWidth, kValueHeight, "Distance parcourue(m)"},
+        {Text_dist_parcourue_forc, Frame24, Look::result_centred, kMargin, kValueBoxTop, kValueBoxWidth,
+         kRowHeight},
+    };
     form.place_all(places);
     Label_newton_force.BackColor = look::kResult;
 

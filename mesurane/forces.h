@@ -18,6 +18,10 @@ public:
     Field<rt::Single> accel_forc{form, "accel_forc"}, vit_fin_forc{form, "vit_fin_forc"},
         cine_ini_forc{form, "cine_ini_forc"}, cine_fin_forc{form, "cine_fin_forc"}, trav_forc{form, "trav_forc"};
 
+    // ---- the tab ----
+    forms::Frame Frame33{form, "Frame33"};
+    Window::Tab tab{form, "énergie cinétique/Force", Frame33, "Forces"};
+
     // ---- the force converter ----
     forms::Frame Frame35{form, "Frame35"};
     forms::ComboBox Combo_don_force{form, "Combo_don_force"};

@@ -2,6 +2,7 @@
 // first values and default unit of every tab, in their fixed order.
 #include "mesurane/formconvert.h"
 
+#include "mesurane/tables.h"
 #include "system/system.h"
 
 void Formconvert::Form_Load()
@@ -10,12 +11,12 @@ void Formconvert::Form_Load()
     sep_decimal = GetLocale(sys::LOCALE_SDECIMAL);
     if (GetLocale(sys::LOCALE_SDECIMAL) == ".") {
         sep_autre = ",";
-        code_sep_autre = 44;
-        code_sep_decimal = 46;
+        code_sep_autre = keys::kComma;
+        code_sep_decimal = keys::kPoint;
     } else {
         sep_autre = ".";
-        code_sep_autre = 46;
-        code_sep_decimal = 44;
+        code_sep_autre = keys::kPoint;
+        code_sep_decimal = keys::kComma;
     }
 
     // 3-4. The user name, in panel 5.
@@ -42,66 +43,66 @@ void Formconvert::Form_Load()
     debits.debit_saisi = 0;
 
     // 10. The lever's picture.
-    moment.Image1.Height = 4815;
-    moment.Image1.Width = 7965;
+    moment.Image1.Height = Moment::kPictureHeight;
+    moment.Image1.Width = Moment::kPictureWidth;
 
     // 11. Default units: each selection runs its list's handler; the second
     // list of each pair runs its converter once.
-    debits.Combo3.ListIndex = 8;
-    debits.Combo2.ListIndex = 8;
-    debits.Combogaz.ListIndex = 4;
-    debits.Comboliquide.ListIndex = 5;
-    longueurs.Combo_don_surf.ListIndex = 8;
-    longueurs.Comboresult_surf.ListIndex = 8;
-    longueurs.Combo_donné_longueur.ListIndex = 8;
-    longueurs.Combo_resultat_longueur.ListIndex = 8;
-    longueurs.Combo_don_cub.ListIndex = 8;
-    longueurs.Combo_result_cub.ListIndex = 8;
-    temps.Combo_don_temp.ListIndex = 1;
-    temps.Combo_result_temp.ListIndex = 1;
-    temps.Combo_long_don_vit.ListIndex = 11;
-    temps.Combo_temp_don_vit.ListIndex = 3;
-    temps.Combo_long_result_vit.ListIndex = 11;
-    temps.Combo_temp_result_vit.ListIndex = 3;
-    forces.Combo_result_force.ListIndex = 1;
-    forces.Combo_don_force.ListIndex = 1;
-    masses.combo_result_masse.ListIndex = 7;
-    masses.combo_don_masse.ListIndex = 7;
-    masses.Combo_don_long_accel_mass.ListIndex = 8;
-    masses.Combo_don_vit_accel.ListIndex = 1;
-    masses.Combo_don_accel.ListIndex = 1;
-    masses.Combo_result_poids.ListIndex = 2;
+    debits.Combo3.ListIndex = Debits::kMetresCubesHeure;
+    debits.Combo2.ListIndex = Debits::kMetresCubesHeure;
+    debits.Combogaz.ListIndex = Debits::kAir;
+    debits.Comboliquide.ListIndex = Debits::kEau;
+    longueurs.Combo_don_surf.ListIndex = kMetres;
+    longueurs.Comboresult_surf.ListIndex = kMetres;
+    longueurs.Combo_donné_longueur.ListIndex = kMetres;
+    longueurs.Combo_resultat_longueur.ListIndex = kMetres;
+    longueurs.Combo_don_cub.ListIndex = kMetres;
+    longueurs.Combo_result_cub.ListIndex = kMetres;
+    temps.Combo_don_temp.ListIndex = kSecondes;
+    temps.Combo_result_temp.ListIndex = kSecondes;
+    temps.Combo_long_don_vit.ListIndex = kKilometres;
+    temps.Combo_temp_don_vit.ListIndex = kHeures;
+    temps.Combo_long_result_vit.ListIndex = kKilometres;
+    temps.Combo_temp_result_vit.ListIndex = kHeures;
+    forces.Combo_result_force.ListIndex = kNewtons;
+    forces.Combo_don_force.ListIndex = kNewtons;
+    masses.combo_result_masse.ListIndex = Masses::kKilogrammes;
+    masses.combo_don_masse.ListIndex = Masses::kKilogrammes;
+    masses.Combo_don_long_accel_mass.ListIndex = kMetres;
+    masses.Combo_don_vit_accel.ListIndex = kSecondes;
+    masses.Combo_don_accel.ListIndex = kSecondes;
+    masses.Combo_result_poids.ListIndex = kDecanewtons;
 
-    pressions.combo_don_force_pression.ListIndex = 1;
-    pressions.combo_don_surface_pression.ListIndex = 8;
+    pressions.combo_don_force_pression.ListIndex = kNewtons;
+    pressions.combo_don_surface_pression.ListIndex = kMetres;
 
     // 12. The pressure tab opens on 1 Pa over 1 N, the surface computed.
     pressions.Check_surface_pression.Value = 0;
-    pressions.Combo_don_pression.ListIndex = 0;
+    pressions.Combo_don_pression.ListIndex = Pressions::kPascals;
     pressions.Text_result_pression.Text = "1";
     pressions.Text_don_force_pression.Text = "1";
 
     // 13. More default units.
-    masses.Combolistaccel.ListIndex = 3;
+    masses.Combolistaccel.ListIndex = Masses::kChocAuto;
 
-    angles.Combo_angle_don.ListIndex = 0;
-    angles.Combo_angle_result.ListIndex = 0;
-    angles.Combo_don_vit_ang.ListIndex = 1;
-    angles.Combo_result_vit_ang.ListIndex = 1;
+    angles.Combo_angle_don.ListIndex = kDegres;
+    angles.Combo_angle_result.ListIndex = kDegres;
+    angles.Combo_don_vit_ang.ListIndex = kToursMinute;
+    angles.Combo_result_vit_ang.ListIndex = kToursMinute;
 
-    travail.Combo_result_trav.ListIndex = 0;
-    travail.Combo_don_result.ListIndex = 0;
+    travail.Combo_result_trav.ListIndex = Travail::kJoules;
+    travail.Combo_don_result.ListIndex = Travail::kJoules;
 
-    puissance.Combo_don_puiss.ListIndex = 0;
-    puissance.Combo_result_puiss.ListIndex = 0;
+    puissance.Combo_don_puiss.ListIndex = Puissance::kWatts;
+    puissance.Combo_result_puiss.ListIndex = Puissance::kWatts;
 
-    viscosite.Combo_don_visc.ListIndex = 0;
-    viscosite.Combo_result_visc.ListIndex = 0;
-    viscosite.Combo_ex_visc.ListIndex = 1;
+    viscosite.Combo_don_visc.ListIndex = Viscosite::kPascalsSeconde;
+    viscosite.Combo_result_visc.ListIndex = Viscosite::kPascalsSeconde;
+    viscosite.Combo_ex_visc.ListIndex = Viscosite::kEau20;
 
-    temperature.Combo_result_temper.ListIndex = 0;
-    temperature.Combo_don_temper.ListIndex = 0;
-    temperature.Combo_mat_dilat.ListIndex = 1;
+    temperature.Combo_result_temper.ListIndex = Temperature::kCelcius;
+    temperature.Combo_don_temper.ListIndex = Temperature::kCelcius;
+    temperature.Combo_mat_dilat.ListIndex = Temperature::kAcier;
 
     // 14. The flow lists once more.
     debits.Combo2_Click();

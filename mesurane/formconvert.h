@@ -23,7 +23,7 @@ public:
     // One member per tab domain, in the order of the tabs.
     Longueurs longueurs{*this}; // tabs 0 and 1
 
-    Debits debits{*this}; // tab 1, under the volumes
+    Debits debits{*this, longueurs.Frame18}; // tab 1, under the volumes
 
     Temps temps{*this}; // tab 2
 
@@ -43,7 +43,7 @@ public:
     EquationVisc equation_visc{*this, viscosite};
 
     Angles angles{*this}; // tab 10
-    Trigo trigo{*this};   // tab 10
+    Trigo trigo{*this, angles.Frame57}; // tab 10
 
     Temperature temperature{*this}; // tab 11
 

@@ -8,40 +8,45 @@ namespace {
 using namespace layout;
 using Look = Window::Look;
 
-constexpr Window::Place places[] = {
-    {"Frame6", "Frame11", Look::frame, kMargin, kFirstFrameTop, kInnerWidth, kConverterHeight, "conversion de longueurs"},
-    {"Textdon_longueur", "Frame6", Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
-    {"Combo_donné_longueur", "Frame6", Look::list, kListLeft, kGivenTop, kListWidth, kRowHeight},
-    {"Textresult_longueur", "Frame6", Look::result, kMargin, kResultTop, kBoxWidth, kRowHeight},
-    {"Combo_resultat_longueur", "Frame6", Look::list, kListLeft, kResultTop, kListWidth, kRowHeight},
+constexpr std::string_view kRadiusHeads[] = {"entrez le rayon (unité)", "périmetre (unité)",
+                                             "surface disque (unité ²)", "surface sphère (unité ²)",
+                                             "volume Sphère(unité cubes)"};
 
-    {"Frame17", "Frame11", Look::frame, kMargin, 2160, kInnerWidth, kConverterHeight, "conversion de surfaces"},
-    {"Text_don_surf", "Frame17", Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
-    {"Combo_don_surf", "Frame17", Look::list, kListLeft, kGivenTop, kListWidth, kRowHeight},
-    {"Text_result_surf", "Frame17", Look::result, kMargin, kResultTop, kBoxWidth, kRowHeight},
-    {"Comboresult_surf", "Frame17", Look::list, kListLeft, kResultTop, kListWidth, kRowHeight},
-
-    // The caption of the radius frame heads its five columns.
-    {"Frame5", "Frame11", Look::frame, kMargin, 3840, kInnerWidth, 1000,
-     "entrez le rayon (unité)         périmetre (unité)               surface disque (unité ²)          "
-     "surface sphère (unité ²)    volume Sphère(unité cubes)                   "},
-    {"Text_don_ray_lon", "Frame5", Look::input, kMargin, kGivenTop, 1900, kRowHeight},
-    {"Text_result_peri", "Frame5", Look::result_centred, 2120, kGivenTop, 1900, kRowHeight},
-    {"Text_result_disq", "Frame5", Look::result_centred, 4120, kGivenTop, 1900, kRowHeight},
-    {"Text_surf_sph", "Frame5", Look::result_centred, 6120, kGivenTop, 1900, kRowHeight},
-    {"Text_result_sph", "Frame5", Look::result_centred, 8120, kGivenTop, 1900, kRowHeight},
-
-    {"Frame20", "Frame18", Look::frame, kMargin, kFirstFrameTop, kInnerWidth, kConverterHeight, "conversion de volumes"},
-    {"Textdon_vol", "Frame20", Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
-    {"Combo_don_cub", "Frame20", Look::list, kListLeft, kGivenTop, kListWidth, kRowHeight},
-    {"Text_result_vol", "Frame20", Look::result, kMargin, kResultTop, kBoxWidth, kRowHeight},
-    {"Combo_result_cub", "Frame20", Look::list, kListLeft, kResultTop, kListWidth, kRowHeight},
-};
 
 } // namespace
 
 Longueurs::Longueurs(Window& form) : form(form)
 {
+    const Window::Place places[] = {
+        {Frame6, Frame11, Look::frame, kMargin, kFirstFrameTop, kInnerWidth, kConverterHeight, "conversion de longueurs"},
+        {Textdon_longueur, Frame6, Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
+        {Combo_donné_longueur, Frame6, Look::list, kListLeft, kGivenTop, kListWidth, kRowHeight},
+        {Textresult_longueur, Frame6, Look::result, kMargin, kResultTop, kBoxWidth, kRowHeight},
+        {Combo_resultat_longueur, Frame6, Look::list, kListLeft, kResultTop, kListWidth, kRowHeight},
+
+        {Frame17, Frame11, Look::frame, kMargin, 2160, kInnerWidth, kConverterHeight, "conversion de surfaces"},
+        {Text_don_surf, Frame17, Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
+        {Combo_don_surf, Frame17, Look::list, kListLeft, kGivenTop, kListWidth, kRowHeight},
+        {Text_result_surf, Frame17, Look::result, kMargin, kResultTop, kBoxWidth, kRowHeight},
+        {Comboresult_surf, Frame17, Look::list, kListLeft, kResultTop, kListWidth, kRowHeight},
+
+        // The caption of the radius frame heads its five columns.
+        {Frame5, Frame11, Look::frame, kMargin, 3840, kInnerWidth, 1000,
+         "entrez le rayon (unité)         périmetre (unité)               surface disque (unité ²)          "
+         "surface sphère (unité ²)    volume Sphère(unité cubes)                   ",
+         kRadiusHeads},
+        {Text_don_ray_lon, Frame5, Look::input, kMargin, kGivenTop, 1900, kRowHeight},
+        {Text_result_peri, Frame5, Look::result_centred, 2120, kGivenTop, 1900, kRowHeight},
+        {Text_result_disq, Frame5, Look::result_centred, 4120, kGivenTop, 1900, kRowHeight},
+        {Text_surf_sph, Frame5, Look::result_centred, 6120, kGivenTop, 1900, kRowHeight},
+        {Text_result_sph, Frame5, Look::result_centred, 8120, kGivenTop, 1900, kRowHeight},
+
+        {Frame20, Frame18, Look::frame, kMargin, kFirstFrameTop, kInnerWidth, kConverterHeight, "conversion de volumes"},
+        {Textdon_vol, Frame20, Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
+        {Combo_don_cub, Frame20, Look::list, kListLeft, kGivenTop, kListWidth, kRowHeight},
+        {Text_result_vol, Frame20, Look::result, kMargin, kResultTop, kBoxWidth, kRowHeight},
+        {Combo_result_cub, Frame20, Look::list, kListLeft, kResultTop, kListWidth, kRowHeight},
+    };
     form.place_all(places);
 
     for (forms::ComboBox* list : {&Combo_donné_longueur, &Combo_resultat_longueur})

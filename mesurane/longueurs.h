@@ -19,6 +19,8 @@ public:
         coef_vol_result{form, "coef_vol_result"};
 
     // ---- tab 0: lengths, surfaces, radius ----
+    forms::Frame Frame11{form, "Frame11"};
+    Window::Tab tab{form, "Longueurs et surfaces", Frame11, "Longueurs et surfaces"};
     forms::Frame Frame6{form, "Frame6"};
     forms::TextBox Textdon_longueur{form, "Textdon_longueur"};
     forms::ComboBox Combo_donné_longueur{form, "Combo_donné_longueur"};
@@ -36,7 +38,9 @@ public:
     forms::TextBox Text_surf_sph{form, "Text_surf_sph"};
     forms::TextBox Text_result_sph{form, "Text_result_sph"};
 
-    // ---- tab 1: volumes ----
+    // ---- tab 1: volumes (the flows follow, debits.h) ----
+    forms::Frame Frame18{form, "Frame18"};
+    Window::Tab tab_volumes{form, "volumes et débits", Frame18, "Volumes et débits"};
     forms::Frame Frame20{form, "Frame20"};
     forms::TextBox Textdon_vol{form, "Textdon_vol"};
     forms::ComboBox Combo_don_cub{form, "Combo_don_cub"};

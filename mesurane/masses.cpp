@@ -53,39 +53,36 @@ constexpr std::array<ExempleAccel, 11> table_ex_accel{{
     {"atterrissage en parachute", 16, "de  30 à  40", 35},
     {"chute dans un filet de pompier", 23, "200", 200},
 }};
+static_assert(table_ex_accel[Masses::kChocAuto].description.starts_with("choc auto"));
 
-// The rows of the length and time lists that the presets and the m/s² button choose.
-constexpr int kMetres = 8;
-constexpr int kSecondes = 1;
-
-constexpr Window::Place places[] = {
-    {"Frame42", "Frame38", Look::frame, kMargin, kFirstFrameTop, kInnerWidth, 1500, "conversion de Masses"},
-    {"Text_don_masse", "Frame42", Look::input, kMargin, 400, 2600, kRowHeight},
-    {"combo_don_masse", "Frame42", Look::list, 2840, 400, 3200, kRowHeight},
-    {"Text_result_masse", "Frame42", Look::result_centred, kMargin, 940, 2600, kRowHeight},
-    {"combo_result_masse", "Frame42", Look::list, 2840, 940, 3200, kRowHeight},
-
-    {"Frame43", "Frame38", Look::frame, kMargin, 2100, kInnerWidth, 4300, " conversion masses poids"},
-    {"Optionterre", "Frame43", Look::button, kMargin, 420, 1400, 360, "Terre"},
-    {"Optionlune", "Frame43", Look::button, 1640, 420, 1400, 360, "Lune"},
-    {"Optionaccel", "Frame43", Look::button, 3160, 420, 3800, 360, "accélération/décélération"},
-    {"Commandms²", "Frame43", Look::button, 8190, 360, 1800, 480, " m/s²"},
-    {"Frame56", "Frame43", Look::frame, kMargin, 960, 9870, 860, "quelques exemples d'accélérations/décélération"},
-    {"Combolistaccel", "Frame56", Look::list, kMargin, 320, 9630, kRowHeight},
-    {"Text_don_accel_mass", "Frame43", Look::input, kMargin, 2000, 1500, kRowHeight},
-    {"Combo_don_long_accel_mass", "Frame43", Look::list, 1740, 2000, 3500, kRowHeight},
-    {"Combo_don_vit_accel", "Frame43", Look::list, 5360, 2000, 2250, kRowHeight},
-    {"Combo_don_accel", "Frame43", Look::list, 7740, 2000, 2250, kRowHeight},
-    {"Label_ms²", "Frame43", Look::label, kMargin, 2520, 4000, 300, "m/s²"},
-    {"Frame40", "Frame43", Look::frame, kMargin, 2940, 9870, 1000, "Force ou poids resultant de l'accélération"},
-    {"Text_result_poids", "Frame40", Look::result_centred, kMargin, 400, 2600, kRowHeight},
-    {"Combo_result_poids", "Frame40", Look::list, 2840, 400, 3200, kRowHeight},
-};
 
 } // namespace
 
 Masses::Masses(Window& form) : form(form)
 {
+    const Window::Place places[] = {
+        {Frame42, Frame38, Look::frame, kMargin, kFirstFrameTop, kInnerWidth, 1500, "conversion de Masses"},
+        {Text_don_masse, Frame42, Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
+        {combo_don_masse, Frame42, Look::list, kListLeft, kGivenTop, 3200, kRowHeight},
+        {Text_result_masse, Frame42, Look::result_centred, kMargin, 940, kBoxWidth, kRowHeight},
+        {combo_result_masse, Frame42, Look::list, kListLeft, 940, 3200, kRowHeight},
+
+        {Frame43, Frame38, Look::frame, kMargin, 2100, kInnerWidth, 4300, " conversion masses poids"},
+        {Optionterre, Frame43, Look::button, kMargin, 420, 1400, 360, "Terre"},
+        {Optionlune, Frame43, Look::button, 1640, 420, 1400, 360, "Lune"},
+        {Optionaccel, Frame43, Look::button, 3160, 420, 3800, 360, "accélération/décélération"},
+        {Commandms2, Frame43, Look::button, 8190, 360, 1800, 480, " m/s²"},
+        {Frame56, Frame43, Look::frame, kMargin, 960, 9870, 860, "quelques exemples d'accélérations/décélération"},
+        {Combolistaccel, Frame56, Look::list, kMargin, 320, 9630, kRowHeight},
+        {Text_don_accel_mass, Frame43, Look::input, kMargin, 2000, 1500, kRowHeight},
+        {Combo_don_long_accel_mass, Frame43, Look::list, 1740, 2000, 3500, kRowHeight},
+        {Combo_don_vit_accel, Frame43, Look::list, 5360, 2000, 2250, kRowHeight},
+        {Combo_don_accel, Frame43, Look::list, 7740, 2000, 2250, kRowHeight},
+        {Label_ms2, Frame43, Look::label, kMargin, 2520, 4000, 300, "m/s²"},
+        {Frame40, Frame43, Look::frame, kMargin, 2940, 9870, 1000, "Force ou poids resultant de l'accélération"},
+        {Text_result_poids, Frame40, Look::result_centred, kMargin, kGivenTop, kBoxWidth, kRowHeight},
+        {Combo_result_poids, Frame40, Look::list, kListLeft, kGivenTop, 3200, kRowHeight},
+    };
     form.place_all(places);
     for (forms::OptionButton* option : {&Optionterre, &Optionlune, &Optionaccel})
         option->BackColor = look::kInnerFrame;

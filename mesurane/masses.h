@@ -11,12 +11,20 @@ public:
 
     Window& form;
 
+    // Rows the lists take at start-up: kilograms, a car crash.
+    static constexpr int kKilogrammes = 7;
+    static constexpr int kChocAuto = 3;
+
     // ---- state ----
     Field<rt::Single> masse_don{form, "masse_don"}, masse_result{form, "masse_result"},
         coef_masse_don{form, "coef_masse_don"}, coef_masse_result{form, "coef_masse_result"};
     Field<rt::Single> accel_don{form, "accel_don"}, coef_long_accel{form, "coef_long_accel"},
         coef_vit_accel{form, "coef_vit_accel"}, coef_accel{form, "coef_accel"};
     Field<rt::Single> coef_poids_result{form, "coef_poids_result"}, poids_result{form, "poids_result"};
+
+    // ---- the tab ----
+    forms::Frame Frame38{form, "Frame38"};
+    Window::Tab tab{form, "Masse et Accélérations", Frame38, "Masse et Accélérations"};
 
     // ---- the mass converter ----
     forms::Frame Frame42{form, "Frame42"};

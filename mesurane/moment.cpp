@@ -9,33 +9,28 @@ using namespace layout;
 using Look = Window::Look;
 using Range = Window::Range;
 
-// The picture of the lever shows its upper left 531 x 321 pixels; the boxes
-// sit in its blank fields (angle, lever arm) and under its captions (force,
-// moment). Its size is set again at start-up.
+// The boxes sit in the picture's blank fields (angle, lever arm) and under
+// its captions (force, moment).
 constexpr int kPictureLeft = kMargin;
 constexpr int kPictureTop = kFirstFrameTop;
-constexpr int kPictureWidth = 7965;
-constexpr int kPictureHeight = 4815;
 
-// A box at (x, y) pixels of the picture.
-constexpr Window::Place over_picture(std::string_view box, Look look, int x, int y, int width)
-{
-    constexpr int px = static_cast<int>(screen::kTwipsPerPixel);
-    return {box, "Frame10", look, kPictureLeft + x * px, kPictureTop + y * px, width * px, kRowHeight};
-}
-
-constexpr Window::Place places[] = {
-    {"Image1", "Frame10", Look::picture, kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight, ":/levier.png"},
-    over_picture("Text_bras_lev_mom", Look::input, 196, 37, 120),
-    over_picture("Text_angle_mom", Look::input, 176, 181, 120),
-    over_picture("Text_force_mom", Look::input, 16, 283, 150),
-    over_picture("Text_result_mom", Look::result_centred, 330, 283, 170),
-};
 
 } // namespace
 
 Moment::Moment(Window& form) : form(form)
 {
+    // A box at (x, y) pixels of the picture.
+    auto over_picture = [this](forms::TextBox& box, Look look, int x, int y, int width) {
+        constexpr int px = static_cast<int>(screen::kTwipsPerPixel);
+        return Window::Place{box, Frame10, look, kPictureLeft + x * px, kPictureTop + y * px, width * px, kRowHeight};
+    };
+    const Window::Place places[] = {
+        {Image1, Frame10, Look::picture, kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight, ":/levier.png"},
+        over_picture(Text_bras_lev_mom, Look::input, 196, 37, 120),
+        over_picture(Text_angle_mom, Look::input, 176, 181, 120),
+        over_picture(Text_force_mom, Look::input, 16, 283, 150),
+        over_picture(Text_result_mom, Look::result_centred, 330, 283, 170),
+    };
     form.place_all(places);
     Text_angle_mom.Text = "90";
 

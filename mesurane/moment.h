@@ -10,8 +10,17 @@ public:
 
     Window& form;
 
+    // The picture of the lever shows its upper left 531 x 321 pixels, at
+    // design and again at start-up.
+    static constexpr int kPictureWidth = 7965;
+    static constexpr int kPictureHeight = 4815;
+
     // ---- state ----
     Field<rt::Single> angle_mom{form, "angle_mom"}, bras_lev_mom{form, "bras_lev_mom"}, force_mom{form, "force_mom"};
+
+    // ---- the tab ----
+    forms::Frame Frame10{form, "Frame10"};
+    Window::Tab tab{form, "Moment de force", Frame10, "Moment de force"};
 
     // ---- controls ----
     forms::Image Image1{form, "Image1"};

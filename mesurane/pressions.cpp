@@ -42,25 +42,7 @@ constexpr int kCheckTop = 360;
 constexpr int kBoxTop = 800;
 constexpr int kListTop = 1320;
 constexpr int kCheckWidth = 2600;
-constexpr int kBoxWidth = 2600;
 
-constexpr Window::Place places[] = {
-    {"Frame48", "Frame47", Look::frame, kMargin, 1480, 5000, 2500, "Pression"},
-    {"Frame52", "Frame48", Look::frame, kMargin, 420, 4760, 1960, " valeur convertie au changement dl'unitée"},
-    {"Check_pression", "Frame52", Look::button, kMargin, kCheckTop, kCheckWidth, 360, "valeur pilotante"},
-    {"Text_result_pression", "Frame52", Look::input, kMargin, kBoxTop, kBoxWidth, kRowHeight},
-    {"Combo_don_pression", "Frame52", Look::list, kMargin, kListTop, 3000, kRowHeight},
-    {"Label9", "Frame47", Look::label, 5200, 2380, 480, 700, "="},
-
-    {"Frame49", "Frame47", Look::frame, kRightLeft, 600, kRightWidth, kGroupHeight, "Force"},
-    {"Check_force_pression", "Frame49", Look::button, kMargin, kCheckTop, kCheckWidth, 360, "valeur pilotante"},
-    {"Text_don_force_pression", "Frame49", Look::input, kMargin, kBoxTop, kBoxWidth, kRowHeight},
-    {"combo_don_force_pression", "Frame49", Look::list, kMargin, kListTop, 3000, kRowHeight},
-    {"Frame50", "Frame47", Look::frame, kRightLeft, 2880, kRightWidth, kGroupHeight, "Surface"},
-    {"Check_surface_pression", "Frame50", Look::button, kMargin, kCheckTop, kCheckWidth, 360, "valeur pilotante"},
-    {"Text_don_surface_pression", "Frame50", Look::input, kMargin, kBoxTop, kBoxWidth, kRowHeight},
-    {"combo_don_surface_pression", "Frame50", Look::list, kMargin, kListTop, 4230, kRowHeight},
-};
 
 // The value shown in `box`, re-expressed in the unit just chosen in `list`:
 // into base units with the old coefficient `coef`, out with the new one.
@@ -78,10 +60,27 @@ void reexprimer(Window& form, const forms::ComboBox& list, const Table& table, V
 
 Pressions::Pressions(Window& form) : form(form)
 {
+    const Window::Place places[] = {
+        {Frame48, Frame47, Look::frame, kMargin, 1480, 5000, 2500, "Pression"},
+        {Frame52, Frame48, Look::frame, kMargin, 420, 4760, 1960, " valeur convertie au changement dl'unitée"},
+        {Check_pression, Frame52, Look::button, kMargin, kCheckTop, kCheckWidth, 360, "valeur pilotante"},
+        {Text_result_pression, Frame52, Look::input, kMargin, kBoxTop, kBoxWidth, kRowHeight},
+        {Combo_don_pression, Frame52, Look::list, kMargin, kListTop, 3000, kRowHeight},
+        {Label9, Frame47, Look::label, 5200, 2380, 480, 700, "="},
+
+        {Frame49, Frame47, Look::frame, kRightLeft, 600, kRightWidth, kGroupHeight, "Force"},
+        {Check_force_pression, Frame49, Look::button, kMargin, kCheckTop, kCheckWidth, 360, "valeur pilotante"},
+        {Text_don_force_pression, Frame49, Look::input, kMargin, kBoxTop, kBoxWidth, kRowHeight},
+        {combo_don_force_pression, Frame49, Look::list, kMargin, kListTop, 3000, kRowHeight},
+        {Frame50, Frame47, Look::frame, kRightLeft, 2880, kRightWidth, kGroupHeight, "Surface"},
+        {Check_surface_pression, Frame50, Look::button, kMargin, kCheckTop, kCheckWidth, 360, "valeur pilotante"},
+        {Text_don_surface_pression, Frame50, Look::input, kMargin, kBoxTop, kBoxWidth, kRowHeight},
+        {combo_don_surface_pression, Frame50, Look::list, kMargin, kListTop, 4230, kRowHeight},
+    };
     form.place_all(places);
-    const Window::Stroke fraction_bar[] = {{"Line1", "Frame47", kRightLeft, 2730, kRightLeft + kRightWidth, 2730}};
+    const Window::Stroke fraction_bar[] = {{Line1, Frame47, kRightLeft, 2730, kRightLeft + kRightWidth, 2730}};
     form.draw_all(fraction_bar);
-    form.Frame47.Font = forms::Font{.name = "Arial Black", .bold = true};
+    Frame47.Font = forms::Font{.name = "Arial Black", .bold = true};
     Label9.Font = forms::Font{.name = "Arial", .size = 24, .bold = true};
     Label9.Transparent = true;
     for (forms::CheckBox* check : {&Check_pression, &Check_force_pression, &Check_surface_pression})

@@ -11,6 +11,9 @@ public:
 
     Window& form;
 
+    // The row the pressure list takes at start-up.
+    static constexpr int kPascals = 0;
+
     // ---- state ----
     Field<rt::Single> press_don{form, "press_don"}, coef_press{form, "coef_press"}, press_conv{form, "press_conv"},
         press_base{form, "press_base"};
@@ -18,6 +21,10 @@ public:
         force_base{form, "force_base"};
     Field<rt::Single> surf_press{form, "surf_press"}, coef_surf_press{form, "coef_surf_press"},
         surf_base{form, "surf_base"};
+
+    // ---- the tab ----
+    forms::Frame Frame47{form, "Frame47"};
+    Window::Tab tab{form, "Pressions", Frame47, "Pressions"};
 
     // ---- controls ----
     forms::Frame Frame48{form, "Frame48"};

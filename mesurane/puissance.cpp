@@ -31,33 +31,34 @@ constexpr rt::Double kCouplePuissance = 9.55;
 // two entries side by side; the relation's three boxes under the column
 // headings of Frame12's caption, the check box under the power.
 constexpr int kEntryWidth = 4880;
+constexpr std::string_view kCoupleHeads[] = {"couple en Nm", "vitesse de rotation en tr/mn", "puissance en watts"};
 
-constexpr Window::Place places[] = {
-    {"Frame79", "Frame71", Look::frame, kMargin, kFirstFrameTop, kInnerWidth, kConverterHeight, "conversion de puissances"},
-    {"Text_don_puiss", "Frame79", Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
-    {"Combo_don_puiss", "Frame79", Look::list, kListLeft, kGivenTop, kListWidth, kRowHeight},
-    {"Text_result_puiss", "Frame79", Look::result, kMargin, kResultTop, kBoxWidth, kRowHeight},
-    {"Combo_result_puiss", "Frame79", Look::list, kListLeft, kResultTop, kListWidth, kRowHeight},
-
-    {"Frame72", "Frame71", Look::frame, kMargin, 2160, kInnerWidth, 1480, "évaluation de puissance"},
-    {"Frame73", "Frame72", Look::frame, kMargin, 400, kEntryWidth, 960, "durée du travail (secondes)"},
-    {"Text_don_dur_puiss", "Frame73", Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
-    {"Frame76", "Frame72", Look::frame, 5110, 400, kEntryWidth, 960, "Travail effectué (Joules)"},
-    {"Text_don_trav_puiss", "Frame76", Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
-
-    {"Frame14", "Frame71", Look::frame, kMargin, 3760, kInnerWidth, 2000, "relations couple puissance"},
-    {"Frame12", "Frame14", Look::frame, kMargin, 400, 9870, 1480,
-     "     couple en Nm              vitesse de rotation en tr/mn        puissance en watts"},
-    {"Text_couple", "Frame12", Look::input, 300, 400, 1950, kRowHeight},
-    {"Text_vit_couple", "Frame12", Look::input, 2600, 400, 2800, kRowHeight},
-    {"Text_puiss_couple", "Frame12", Look::input, 6180, 400, 2220, kRowHeight},
-    {"Check_puiss_pilote", "Frame12", Look::button, 6180, 900, 2220, 360, "Valeur Pilotante"},
-};
 
 } // namespace
 
 Puissance::Puissance(Window& form) : form(form)
 {
+    const Window::Place places[] = {
+        {Frame79, Frame71, Look::frame, kMargin, kFirstFrameTop, kInnerWidth, kConverterHeight, "conversion de puissances"},
+        {Text_don_puiss, Frame79, Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
+        {Combo_don_puiss, Frame79, Look::list, kListLeft, kGivenTop, kListWidth, kRowHeight},
+        {Text_result_puiss, Frame79, Look::result, kMargin, kResultTop, kBoxWidth, kRowHeight},
+        {Combo_result_puiss, Frame79, Look::list, kListLeft, kResultTop, kListWidth, kRowHeight},
+
+        {Frame72, Frame71, Look::frame, kMargin, 2160, kInnerWidth, 1480, "évaluation de puissance"},
+        {Frame73, Frame72, Look::frame, kMargin, 400, kEntryWidth, 960, "durée du travail (secondes)"},
+        {Text_don_dur_puiss, Frame73, Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
+        {Frame76, Frame72, Look::frame, 5110, 400, kEntryWidth, 960, "Travail effectué (Joules)"},
+        {Text_don_trav_puiss, Frame76, Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
+
+        {Frame14, Frame71, Look::frame, kMargin, 3760, kInnerWidth, 2000, "relations couple puissance"},
+        {Frame12, Frame14, Look::frame, kMargin, 400, 9870, 1480,
+         "     couple en Nm              vitesse de rotation en tr/mn        puissance en watts", kCoupleHeads},
+        {Text_couple, Frame12, Look::input, 300, 400, 1950, kRowHeight},
+        {Text_vit_couple, Frame12, Look::input, 2600, 400, 2800, kRowHeight},
+        {Text_puiss_couple, Frame12, Look::input, 6180, 400, 2220, kRowHeight},
+        {Check_puiss_pilote, Frame12, Look::button, 6180, 900, 2220, 360, "Valeur Pilotante"},
+    };
     form.place_all(places);
 
     for (forms::ComboBox* list : {&Combo_don_puiss, &Combo_result_puiss})

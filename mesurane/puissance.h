@@ -11,6 +11,9 @@ public:
 
     Window& form;
 
+    // The row the power lists take at start-up.
+    static constexpr int kWatts = 0;
+
     // ---- state ----
     Field<rt::Single> puiss_don{form, "puiss_don"};
     Field<rt::Double> coef_puiss_don{form, "coef_puiss_don"};
@@ -21,6 +24,10 @@ public:
     // Booleans (-1 true, 0 false): the box of the torque relation that has the focus.
     Field<std::int16_t> focus_couple{form, "focus_couple"}, focus_vit_couple{form, "focus_vit_couple"},
         focus_puiss_couple{form, "focus_puiss_couple"};
+
+    // ---- the tab ----
+    forms::Frame Frame71{form, "Frame71"};
+    Window::Tab tab{form, "Puissance et Couple", Frame71, "puissance et couple"};
 
     // ---- the power converter ----
     forms::Frame Frame79{form, "Frame79"};

@@ -44,8 +44,13 @@ inline auto metres_to_the(int power)
     return [power](const LengthUnit& unit) { return rt::pow(rt::Double(unit.metres), power); };
 }
 
-// The nautical mile's row, which the speed's knot notes look for.
+// Rows of the lengths that code chooses: the metre and the kilometre (the
+// lists' units at start-up), the nautical mile (the speed's knot notes).
+inline constexpr int kMetres = 8;
+inline constexpr int kKilometres = 11;
 inline constexpr int kMileNautique = 15;
+static_assert(table_longueurs[kMetres].longueur == "mètres");
+static_assert(table_longueurs[kKilometres].longueur == "kilomètres");
 static_assert(table_longueurs[kMileNautique].longueur.starts_with("mile nautique"));
 
 // Seconds per unit of the ten time units: 64-bit for the time and speed
@@ -58,7 +63,9 @@ struct TimeUnit {
 
 extern const std::array<TimeUnit, 10> table_temps;
 
-// The hour's row, which the speed's knot notes look for.
+// Rows of the times that code chooses: the second (the lists' unit at
+// start-up), the hour (the speed's knot notes).
+inline constexpr int kSecondes = 1;
 inline constexpr int kHeures = 3;
 
 // Newtons per unit of the five force units, held at 32-bit. The given-unit
@@ -70,6 +77,10 @@ struct ForceUnit {
 };
 
 extern const std::array<ForceUnit, 5> table_forces;
+
+// Rows of the forces that the lists take at start-up.
+inline constexpr int kNewtons = 1;
+inline constexpr int kDecanewtons = 2;
 
 // Degrees to radians: 3.14159265358979 / 180, a little below pi / 180.
 inline constexpr double kDegresEnRadians = 0.017453292519943278;
@@ -85,6 +96,7 @@ inline constexpr std::array<AngleUnit, 3> table_angles{{
     {"radians", 57.3248}, // as the program has always held it, not 180 / pi
     {"tours", 360},
 }};
+inline constexpr int kDegres = 0;
 
 // The value of one revolution per minute in each of the six angular-speed
 // units. The two rim speeds depend on the diameter D in metres: one
@@ -107,6 +119,7 @@ inline constexpr std::array<AngularSpeedUnit, 6> table_vit_ang{{
     {"metres/seconde", kParSeconde, true},
     {"metres/minute", 1, true},
 }};
+inline constexpr int kToursMinute = 1;
 
 // The coefficient of a row of table_vit_ang for a diameter in metres.
 rt::Double coefficient_vit_ang(const AngularSpeedUnit& unit, rt::Double diametre);

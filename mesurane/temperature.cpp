@@ -11,25 +11,8 @@ using Look = Window::Look;
 
 // The converter on two rows, given then result; the dilatation's three
 // entries under the column heads of Frame90's caption, its result below.
-constexpr Window::Place places[] = {
-    {"Frame92", "Frame88", Look::frame, kMargin, kFirstFrameTop, kInnerWidth, 1560, "conversion de températures"},
-    {"Text_don_temper", "Frame92", Look::input, kMargin, 400, 2600, kRowHeight},
-    {"Combo_don_temper", "Frame92", Look::list, 2840, 400, 3000, kRowHeight},
-    {"Text_result_temper", "Frame92", Look::result_centred, kMargin, 960, 2600, kRowHeight},
-    {"Combo_result_temper", "Frame92", Look::list, 2840, 960, 3000, kRowHeight},
-
-    {"Frame31", "Frame88", Look::frame, kMargin, 2160, kInnerWidth, 2640, "Dilatation"},
-    {"Frame90", "Frame31", Look::frame, kMargin, 360, 9870, 2160,
-     "écart de température(degré celcius )              longueur(m)                                      "
-     "Matiere(coef.dilat)"},
-    {"Text_don_temp_dilat", "Frame90", Look::input, kMargin, 400, 3000, kRowHeight},
-    {"Text_don_long_dilat", "Frame90", Look::input, 3360, 400, 2400, kRowHeight},
-    {"Combo_mat_dilat", "Frame90", Look::list, 6000, 400, 3750, kRowHeight},
-    {"Frame29", "Frame90", Look::frame, kMargin, 1000, 9630, 1000,
-     "dilatation linéaire en metres  ( cette  dilatation se fait dans toutes les dimensions de l'objet )"},
-    {"Text_result_dilat", "Frame29", Look::result_centred, kMargin, 400, 2600, kRowHeight},
-    {"Label_mm_temp", "Frame29", Look::label, 2960, 440, 3000, kRowHeight, "mm"},
-};
+constexpr std::string_view kDilatationHeads[] = {"écart de température(degré celcius )", "longueur(m)",
+                                                 "Matiere(coef.dilat)"};
 
 // A temperature scale: its name and its two formulas through degrees Celsius.
 struct Scale {
@@ -85,6 +68,7 @@ constexpr std::array<Material, 31> table_dilat{{
     {"verre pyrex      3E-6", 3e-6f},
     {"zinc                2,9E-5", 2.9e-5f},
 }};
+static_assert(table_dilat[Temperature::kAcier].texte.starts_with("acier"));
 
 // A list choice whose formula leaves the 32-bit range keeps the results
 // shown before it and says nothing; the same failure met while a box is
@@ -98,6 +82,26 @@ auto quiet(void (Temperature::*handler)(), Temperature* part)
 
 Temperature::Temperature(Window& form) : form(form)
 {
+    const Window::Place places[] = {
+        {Frame92, Frame88, Look::frame, kMargin, kFirstFrameTop, kInnerWidth, 1560, "conversion de températures"},
+        {Text_don_temper, Frame92, Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
+        {Combo_don_temper, Frame92, Look::list, kListLeft, kGivenTop, 3000, kRowHeight},
+        {Text_result_temper, Frame92, Look::result_centred, kMargin, kResultTop, kBoxWidth, kRowHeight},
+        {Combo_result_temper, Frame92, Look::list, kListLeft, kResultTop, 3000, kRowHeight},
+
+        {Frame31, Frame88, Look::frame, kMargin, 2160, kInnerWidth, 2640, "Dilatation"},
+        {Frame90, Frame31, Look::frame, kMargin, 360, 9870, 2160,
+         "écart de température(degré celcius )              longueur(m)                                      "
+         "Matiere(coef.dilat)",
+         kDilatationHeads},
+        {Text_don_temp_dilat, Frame90, Look::input, kMargin, kGivenTop, 3000, kRowHeight},
+        {Text_don_long_dilat, Frame90, Look::input, 3360, kGivenTop, 2400, kRowHeight},
+        {Combo_mat_dilat, Frame90, Look::list, 6000, kGivenTop, 3750, kRowHeight},
+        {Frame29, Frame90, Look::frame, kMargin, 1000, 9630, 1000,
+         "dilatation linéaire en metres  ( cette  dilatation se fait dans toutes les dimensions de l'objet )"},
+        {Text_result_dilat, Frame29, Look::result_centred, kMargin, kGivenTop, kBoxWidth, kRowHeight},
+        {Label_mm_temp, Frame29, Look::label, 2960, 440, 3000, kRowHeight, "mm"},
+    };
     form.place_all(places);
     // The result frame's caption is a whole sentence: a smaller face keeps it inside the frame.
     Frame29.Font = forms::Font{.size = 10};

@@ -11,11 +11,19 @@ public:
 
     Window& form;
 
+    // Rows the lists take at start-up: degrees Celsius, steel.
+    static constexpr int kCelcius = 0;
+    static constexpr int kAcier = 1;
+
     // ---- state ----
     Field<rt::Single> temper_don{form, "temper_don"}, temper_celsius{form, "temper_celsius"},
         temper_result{form, "temper_result"};
     Field<rt::Single> temp_dilat{form, "temp_dilat"}, long_dilat{form, "long_dilat"}, coef_dilat{form, "coef_dilat"},
         dilat_result{form, "dilat_result"};
+
+    // ---- the tab ----
+    forms::Frame Frame88{form, "Frame88"};
+    Window::Tab tab{form, "Température et Dilatation", Frame88, "Température"};
 
     // ---- controls ----
     forms::Frame Frame92{form, "Frame92"};

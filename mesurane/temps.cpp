@@ -12,23 +12,6 @@ using Look = Window::Look;
 // and its unit; a knot note beside each side of the speed.
 constexpr std::string_view kNoeud = "1 mile nautique par heure = 1 noeud";
 
-constexpr Window::Place places[] = {
-    {"Frame27", "Frame28", Look::frame, kMargin, kFirstFrameTop, kInnerWidth, kConverterHeight, "conversion de temps"},
-    {"Text_don_temp", "Frame27", Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
-    {"Combo_don_temp", "Frame27", Look::list, kListLeft, kGivenTop, 2600, kRowHeight},
-    {"Text_result_temp", "Frame27", Look::result, kMargin, kResultTop, kBoxWidth, kRowHeight},
-    {"Combo_result_temp", "Frame27", Look::list, kListLeft, kResultTop, 2600, kRowHeight},
-
-    {"Frame30", "Frame28", Look::frame, kMargin, 2160, kInnerWidth, 1960, "conversion de vitesses"},
-    {"Text_don_vit", "Frame30", Look::input, kMargin, 400, 1500, kRowHeight},
-    {"Combo_long_don_vit", "Frame30", Look::list, 1740, 400, 3900, kRowHeight},
-    {"Combo_temp_don_vit", "Frame30", Look::list, 5760, 400, 1700, kRowHeight},
-    {"Label_noeud_don", "Frame30", Look::label, 7580, 340, 2410, 660, kNoeud},
-    {"Text_result_vit", "Frame30", Look::result, kMargin, 1160, 1500, kRowHeight},
-    {"Combo_long_result_vit", "Frame30", Look::list, 1740, 1160, 3900, kRowHeight},
-    {"Combo_temp_result_vit", "Frame30", Look::list, 5760, 1160, 1700, kRowHeight},
-    {"Label_noeud_result", "Frame30", Look::label, 7580, 1100, 2410, 660, kNoeud},
-};
 
 // A side of the speed is in knots when it reads nautical miles per hour.
 bool en_noeuds(const forms::ComboBox& longueur, const forms::ComboBox& temps)
@@ -40,6 +23,23 @@ bool en_noeuds(const forms::ComboBox& longueur, const forms::ComboBox& temps)
 
 Temps::Temps(Window& form) : form(form)
 {
+    const Window::Place places[] = {
+        {Frame27, Frame28, Look::frame, kMargin, kFirstFrameTop, kInnerWidth, kConverterHeight, "conversion de temps"},
+        {Text_don_temp, Frame27, Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
+        {Combo_don_temp, Frame27, Look::list, kListLeft, kGivenTop, 2600, kRowHeight},
+        {Text_result_temp, Frame27, Look::result, kMargin, kResultTop, kBoxWidth, kRowHeight},
+        {Combo_result_temp, Frame27, Look::list, kListLeft, kResultTop, 2600, kRowHeight},
+
+        {Frame30, Frame28, Look::frame, kMargin, 2160, kInnerWidth, 1960, "conversion de vitesses"},
+        {Text_don_vit, Frame30, Look::input, kMargin, 400, 1500, kRowHeight},
+        {Combo_long_don_vit, Frame30, Look::list, 1740, 400, 3900, kRowHeight},
+        {Combo_temp_don_vit, Frame30, Look::list, 5760, 400, 1700, kRowHeight},
+        {Label_noeud_don, Frame30, Look::label, 7580, 340, 2410, 660, kNoeud},
+        {Text_result_vit, Frame30, Look::result, kMargin, 1160, 1500, kRowHeight},
+        {Combo_long_result_vit, Frame30, Look::list, 1740, 1160, 3900, kRowHeight},
+        {Combo_temp_result_vit, Frame30, Look::list, 5760, 1160, 1700, kRowHeight},
+        {Label_noeud_result, Frame30, Look::label, 7580, 1100, 2410, 660, kNoeud},
+    };
     form.place_all(places);
     Text_don_temp.BackColor = look::kInputLight;
 

@@ -20,6 +20,10 @@ public:
     Field<rt::Double> coef_temps_vit_don{form, "coef_temps_vit_don"},
         coef_temps_vit_result{form, "coef_temps_vit_result"};
 
+    // ---- the tab ----
+    forms::Frame Frame28{form, "Frame28"};
+    Window::Tab tab{form, "Vitesses et temps", Frame28, "Vitesses et temps"};
+
     // ---- controls ----
     forms::Frame Frame27{form, "Frame27"};
     forms::TextBox Text_don_temp{form, "Text_don_temp"};

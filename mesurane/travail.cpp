@@ -40,33 +40,6 @@ constexpr int kValueLeft = 4020;
 constexpr int kValueWidth = 1150;
 constexpr int kParamHeight = 380;
 
-constexpr Window::Place places[] = {
-    {"Frame53", "Frame46", Look::frame, kMargin, kFirstFrameTop, kInnerWidth, kConverterHeight, "conversion de travail energie"},
-    {"Text_result_don", "Frame53", Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
-    {"Combo_don_result", "Frame53", Look::list, kListLeft, kGivenTop, kListWidth, kRowHeight},
-    {"Text_result_trav", "Frame53", Look::result, kMargin, kResultTop, kBoxWidth, kRowHeight},
-    {"Combo_result_trav", "Frame53", Look::list, kListLeft, kResultTop, kListWidth, kRowHeight},
-
-    {"Frame54", "Frame46", Look::frame, kMargin, 2160, kInnerWidth, 4560, "évaluation d'un travail"},
-    {"Frame55", "Frame54", Look::frame, kMargin, 400, kEntryWidth, kEntryHeight, "Force appliquée ( Newtons)"},
-    {"Text_force_trav", "Frame55", Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
-    {"Frame69", "Frame54", Look::frame, kMargin, 1480, kEntryWidth, kEntryHeight,
-     "Angle d'application de la force ( Degrés)"},
-    {"Text_angl_trav", "Frame69", Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
-    {"Frame68", "Frame54", Look::frame, kMargin, 2560, kEntryWidth, kEntryHeight, "Longueur du déplacement ( Mètres)"},
-    {"Text_long_trav", "Frame68", Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
-
-    {"Frame67", "Frame54", Look::frame, kSketchLeft, 400, 5230, 4040, "parametres du travail"},
-    {"Label15", "Frame67", Look::label, kMargin, 2350, kCaptionWidth, kParamHeight, "Force appliquée :"},
-    {"Label_force_trav", "Frame67", Look::label, kValueLeft, 2350, kValueWidth, kParamHeight, "0"},
-    {"Label16", "Frame67", Look::label, kMargin, 2760, kCaptionWidth, kParamHeight, "Angle d'application :"},
-    {"Label_angl_trav", "Frame67", Look::label, kValueLeft, 2760, kValueWidth, kParamHeight, "0"},
-    {"Label14", "Frame67", Look::label, kMargin, 3170, kCaptionWidth, kParamHeight,
-     "composante de la force appliquée :"},
-    {"Label_comp_trav", "Frame67", Look::label, kValueLeft, 3170, kValueWidth, kParamHeight, "0"},
-    {"Label13", "Frame67", Look::label, kMargin, 3580, kCaptionWidth, kParamHeight, "longueur du déplacement :"},
-    {"Label_dist_trav", "Frame67", Look::label, kValueLeft, 3580, kValueWidth, kParamHeight, "0"},
-};
 
 // The sketch in twelve strokes, in twips inside Frame67: the displacement
 // along the bottom, the force inclined from its origin, its component along
@@ -76,31 +49,56 @@ constexpr forms::Colour kBleu = 0xC00000;
 constexpr forms::Colour kRouge = 0x0000C0;
 constexpr forms::Colour kGris = 0x808080;
 
-constexpr Window::Stroke croquis_trav[] = {
-    {"Line_deplacement", "Frame67", 500, 2150, 4700, 2150, kNoir, 2},
-    {"Line_deplacement_pointe1", "Frame67", 4700, 2150, 4480, 2050, kNoir, 1},
-    {"Line_deplacement_pointe2", "Frame67", 4700, 2150, 4480, 2250, kNoir, 1},
-    {"Line_force", "Frame67", 500, 1900, 2900, 600, kBleu, 2},
-    {"Line_force_pointe1", "Frame67", 2900, 600, 2651, 615, kBleu, 1},
-    {"Line_force_pointe2", "Frame67", 2900, 600, 2751, 801, kBleu, 1},
-    {"Line_composante", "Frame67", 500, 1900, 2900, 1900, kRouge, 2},
-    {"Line_composante_pointe1", "Frame67", 2900, 1900, 2680, 1800, kRouge, 1},
-    {"Line_composante_pointe2", "Frame67", 2900, 1900, 2680, 2000, kRouge, 1},
-    {"Line_projection", "Frame67", 2900, 600, 2900, 1900, kGris, 1},
-    {"Line_angle1", "Frame67", 1300, 1900, 1276, 1704, kNoir, 1},
-    {"Line_angle2", "Frame67", 1276, 1704, 1204, 1520, kNoir, 1},
-};
 
 } // namespace
 
 Travail::Travail(Window& form) : form(form)
 {
+    const Window::Place places[] = {
+        {Frame53, Frame46, Look::frame, kMargin, kFirstFrameTop, kInnerWidth, kConverterHeight, "conversion de travail energie"},
+        {Text_result_don, Frame53, Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
+        {Combo_don_result, Frame53, Look::list, kListLeft, kGivenTop, kListWidth, kRowHeight},
+        {Text_result_trav, Frame53, Look::result, kMargin, kResultTop, kBoxWidth, kRowHeight},
+        {Combo_result_trav, Frame53, Look::list, kListLeft, kResultTop, kListWidth, kRowHeight},
+
+        {Frame54, Frame46, Look::frame, kMargin, 2160, kInnerWidth, 4560, "évaluation d'un travail"},
+        {Frame55, Frame54, Look::frame, kMargin, 400, kEntryWidth, kEntryHeight, "Force appliquée ( Newtons)"},
+        {Text_force_trav, Frame55, Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
+        {Frame69, Frame54, Look::frame, kMargin, 1480, kEntryWidth, kEntryHeight,
+         "Angle d'application de la force ( Degrés)"},
+        {Text_angl_trav, Frame69, Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
+        {Frame68, Frame54, Look::frame, kMargin, 2560, kEntryWidth, kEntryHeight, "Longueur du déplacement ( Mètres)"},
+        {Text_long_trav, Frame68, Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
+
+        {Frame67, Frame54, Look::frame, kSketchLeft, 400, 5230, 4040, "parametres du travail"},
+        {Label15, Frame67, Look::label, kMargin, 2350, kCaptionWidth, kParamHeight, "Force appliquée :"},
+        {Label_force_trav, Frame67, Look::label, kValueLeft, 2350, kValueWidth, kParamHeight, "0"},
+        {Label16, Frame67, Look::label, kMargin, 2760, kCaptionWidth, kParamHeight, "Angle d'application :"},
+        {Label_angl_trav, Frame67, Look::label, kValueLeft, 2760, kValueWidth, kParamHeight, "0"},
+        {Label14, Frame67, Look::label, kMargin, 3170, kCaptionWidth, kParamHeight,
+         "composante de la force appliquée :"},
+        {Label_comp_trav, Frame67, Look::label, kValueLeft, 3170, kValueWidth, kParamHeight, "0"},
+        {Label13, Frame67, Look::label, kMargin, 3580, kCaptionWidth, kParamHeight, "longueur du déplacement :"},
+        {Label_dist_trav, Frame67, Look::label, kValueLeft, 3580, kValueWidth, kParamHeight, "0"},
+    };
     form.place_all(places);
     for (forms::Label* label : {&Label15, &Label_force_trav, &Label16, &Label_angl_trav, &Label14, &Label_comp_trav,
                                 &Label13, &Label_dist_trav})
         label->Transparent = true;
-    for (const Window::Stroke& s : croquis_trav)
-        croquis.push_back(std::make_unique<forms::Line>(form, std::string(s.line)));
+    const Window::Stroke croquis_trav[] = {
+        {Line_deplacement, Frame67, 500, 2150, 4700, 2150, kNoir, 2},
+        {Line_deplacement_pointe1, Frame67, 4700, 2150, 4480, 2050, kNoir, 2},
+        {Line_deplacement_pointe2, Frame67, 4700, 2150, 4480, 2250, kNoir, 2},
+        {Line_force, Frame67, 500, 1900, 2900, 600, kBleu, 2},
+        {Line_force_pointe1, Frame67, 2900, 600, 2651, 615, kBleu, 2},
+        {Line_force_pointe2, Frame67, 2900, 600, 2751, 801, kBleu, 2},
+        {Line_composante, Frame67, 500, 1900, 2900, 1900, kRouge, 2},
+        {Line_composante_pointe1, Frame67, 2900, 1900, 2680, 1800, kRouge, 2},
+        {Line_composante_pointe2, Frame67, 2900, 1900, 2680, 2000, kRouge, 2},
+        {Line_projection, Frame67, 2900, 600, 2900, 1900, kGris, 1},
+        {Line_angle1, Frame67, 1300, 1900, 1276, 1704, kNoir, 1},
+        {Line_angle2, Frame67, 1276, 1704, 1204, 1520, kNoir, 1},
+    };
     form.draw_all(croquis_trav);
 
     for (forms::ComboBox* list : {&Combo_don_result, &Combo_result_trav})

@@ -2,9 +2,6 @@
 // displacement, written into the energy converter over table_energies.
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "mesurane/window.h"
 
 class Travail {
@@ -13,10 +10,17 @@ public:
 
     Window& form;
 
+    // The row the energy lists take at start-up.
+    static constexpr int kJoules = 0;
+
     // ---- state ----
     Field<rt::Single> force_trav{form, "force_trav"}, angle_trav{form, "angle_trav"}, long_trav{form, "long_trav"};
     Field<rt::Double> trav_don{form, "trav_don"}, coef_trav_don{form, "coef_trav_don"},
         trav_result{form, "trav_result"}, coef_trav_result{form, "coef_trav_result"};
+
+    // ---- the tab ----
+    forms::Frame Frame46{form, "Frame46"};
+    Window::Tab tab{form, "Travail énergie", Frame46, "Travail  énergie"};
 
     // ---- the energy converter ----
     forms::Frame Frame53{form, "Frame53"};
@@ -43,7 +47,18 @@ public:
     forms::Label Label13{form, "Label13"};
     forms::Label Label_dist_trav{form, "Label_dist_trav"};
     // The sketch of the parameters: the displacement, the inclined force and its component.
-    std::vector<std::unique_ptr<forms::Line>> croquis;
+    forms::Line Line_deplacement{form, "Line_deplacement"};
+    forms::Line Line_deplacement_pointe1{form, "Line_deplacement_pointe1"};
+    forms::Line Line_deplacement_pointe2{form, "Line_deplacement_pointe2"};
+    forms::Line Line_force{form, "Line_force"};
+    forms::Line Line_force_pointe1{form, "Line_force_pointe1"};
+    forms::Line Line_force_pointe2{form, "Line_force_pointe2"};
+    forms::Line Line_composante{form, "Line_composante"};
+    forms::Line Line_composante_pointe1{form, "Line_composante_pointe1"};
+    forms::Line Line_composante_pointe2{form, "Line_composante_pointe2"};
+    forms::Line Line_projection{form, "Line_projection"};
+    forms::Line Line_angle1{form, "Line_angle1"};
+    forms::Line Line_angle2{form, "Line_angle2"};
 
     // ---- handlers ----
     void Combo_don_result_Click();

@@ -36,37 +36,7 @@ constexpr int kNx = kMx, kNy = 1860;
 constexpr int kRightAngle = 300; // the side of the right angle's mark at M
 constexpr int kVertexSize = 300;
 
-constexpr Window::Place places[] = {
-    {"Frame_pyth", "Frame57", Look::frame, 4800, kFirstFrameTop, 5430, 6291, "Trigonométrie"},
 
-    {"Frame63", "Frame_pyth", Look::frame, kMargin, kUpperTop, kValueWidth, kValueHeight, "hypothénuse  [ O N ]"},
-    {"Text_hyp", "Frame63", Look::input, kMargin, 330, kInnerBoxWidth, kRowHeight},
-    {"Check_hyp", "Frame63", Look::button, kMargin, kCheckTop, kInnerBoxWidth, kCheckHeight, kPilotante},
-    {"Frame65", "Frame_pyth", Look::frame, kRightLeft, kUpperTop, kValueWidth, kValueHeight, "opposé [ N M ]"},
-    {"Text_opp", "Frame65", Look::input, kMargin, 330, kInnerBoxWidth, kRowHeight},
-    {"Check_opp", "Frame65", Look::button, kMargin, kCheckTop, kInnerBoxWidth, kCheckHeight, kPilotante},
-
-    {"Label10", "Frame_pyth", Look::label, kNx + 120, kNy - 120, kVertexSize, kVertexSize, "N"},
-    {"Label12", "Frame_pyth", Look::label, kOx - 360, kOy - 150, kVertexSize, kVertexSize, "O"},
-    {"Label11", "Frame_pyth", Look::label, kMx + 120, kMy - 150, kVertexSize, kVertexSize, "M"},
-
-    {"Frame62", "Frame_pyth", Look::frame, kMargin, kLowerTop, kValueWidth, kValueHeight, "angle  N O M (degrés)"},
-    {"Text_angl_trigo", "Frame62", Look::input, kMargin, 330, kInnerBoxWidth, kRowHeight},
-    {"Check_ang", "Frame62", Look::button, kMargin, kCheckTop, kInnerBoxWidth, kCheckHeight, kPilotante},
-    {"Frame64", "Frame_pyth", Look::frame, kRightLeft, kLowerTop, kValueWidth, kValueHeight, "adjacent [ O M ] "},
-    {"Text_adj", "Frame64", Look::input, kMargin, 330, kInnerBoxWidth, kRowHeight},
-    {"Check_adj", "Frame64", Look::button, kMargin, kCheckTop, kInnerBoxWidth, kCheckHeight, kPilotante},
-
-    {"Labelmess", "Frame_pyth", Look::label, kMargin, 5520, 5190, 660, "Label13"},
-};
-
-constexpr Window::Stroke figure[] = {
-    {"Line2", "Frame_pyth", kOx, kOy, kMx, kMy}, // adjacent
-    {"Line3", "Frame_pyth", kNx, kNy, kMx, kMy}, // opposite
-    {"Line4", "Frame_pyth", kOx, kOy, kNx, kNy}, // hypotenuse
-    {"Line5", "Frame_pyth", kMx - kRightAngle, kMy, kMx - kRightAngle, kMy - kRightAngle},
-    {"Line6", "Frame_pyth", kMx - kRightAngle, kMy - kRightAngle, kMx, kMy - kRightAngle},
-};
 
 bool pilotante(const forms::CheckBox& check)
 {
@@ -75,13 +45,44 @@ bool pilotante(const forms::CheckBox& check)
 
 } // namespace
 
-Trigo::Trigo(Window& form) : form(form)
+Trigo::Trigo(Window& form, forms::Frame& page) : form(form), page(page)
 {
+    const Window::Place places[] = {
+        {Frame_pyth, page, Look::frame, 4800, kFirstFrameTop, 5430, 6291, "Trigonométrie"},
+
+        {Frame63, Frame_pyth, Look::frame, kMargin, kUpperTop, kValueWidth, kValueHeight, "hypothénuse  [ O N ]"},
+        {Text_hyp, Frame63, Look::input, kMargin, 330, kInnerBoxWidth, kRowHeight},
+        {Check_hyp, Frame63, Look::button, kMargin, kCheckTop, kInnerBoxWidth, kCheckHeight, kPilotante},
+        {Frame65, Frame_pyth, Look::frame, kRightLeft, kUpperTop, kValueWidth, kValueHeight, "opposé [ N M ]"},
+        {Text_opp, Frame65, Look::input, kMargin, 330, kInnerBoxWidth, kRowHeight},
+        {Check_opp, Frame65, Look::button, kMargin, kCheckTop, kInnerBoxWidth, kCheckHeight, kPilotante},
+
+        {Label10, Frame_pyth, Look::label, kNx + 120, kNy - 120, kVertexSize, kVertexSize, "N"},
+        {Label12, Frame_pyth, Look::label, kOx - 360, kOy - 150, kVertexSize, kVertexSize, "O"},
+        {Label11, Frame_pyth, Look::label, kMx + 120, kMy - 150, kVertexSize, kVertexSize, "M"},
+
+        {Frame62, Frame_pyth, Look::frame, kMargin, kLowerTop, kValueWidth, kValueHeight, "angle  N O M (degrés)"},
+        {Text_angl_trigo, Frame62, Look::input, kMargin, 330, kInnerBoxWidth, kRowHeight},
+        {Check_ang, Frame62, Look::button, kMargin, kCheckTop, kInnerBoxWidth, kCheckHeight, kPilotante},
+        {Frame64, Frame_pyth, Look::frame, kRightLeft, kLowerTop, kValueWidth, kValueHeight, "adjacent [ O M ] "},
+        {Text_adj, Frame64, Look::input, kMargin, 330, kInnerBoxWidth, kRowHeight},
+        {Check_adj, Frame64, Look::button, kMargin, kCheckTop, kInnerBoxWidth, kCheckHeight, kPilotante},
+
+        {Labelmess, Frame_pyth, Look::label, kMargin, 5520, 5190, 660, "Label13"},
+    };
     form.place_all(places);
+    const Window::Stroke figure[] = {
+        {Line2, Frame_pyth, kOx, kOy, kMx, kMy}, // adjacent
+        {Line3, Frame_pyth, kNx, kNy, kMx, kMy}, // opposite
+        {Line4, Frame_pyth, kOx, kOy, kNx, kNy}, // hypotenuse
+        {Line5, Frame_pyth, kMx - kRightAngle, kMy, kMx - kRightAngle, kMy - kRightAngle},
+        {Line6, Frame_pyth, kMx - kRightAngle, kMy - kRightAngle, kMx, kMy - kRightAngle},
+    };
     form.draw_all(figure);
     Text_angl_trigo.BackColor = look::kInputLight;
     Labelmess.BackColor = kStatutOk;
     Labelmess.Alignment = forms::Align::Center;
+    Labelmess.VerticalCentre = true;
     for (forms::Label* vertex : {&Label10, &Label11, &Label12})
         vertex->Transparent = true;
     Check_ang.Value = 1;

@@ -7,9 +7,11 @@
 
 class Trigo {
 public:
-    explicit Trigo(Window& form);
+    // The triangle solver shares the page of the angles' tab.
+    Trigo(Window& form, forms::Frame& page);
 
     Window& form;
+    forms::Frame& page;
 
     // ---- state ----
     Field<rt::Single> angle_trigo{form, "angle_trigo"}, hyp{form, "hyp"}, opp{form, "opp"}, adj{form, "adj"};

@@ -11,10 +11,18 @@ public:
 
     Window& form;
 
+    // Rows the lists take at start-up: the SI dynamic unit, water at 20 degrees.
+    static constexpr int kPascalsSeconde = 0;
+    static constexpr int kEau20 = 1;
+
     // ---- state ----
     Field<rt::Single> visc_don{form, "visc_don"}, coef_visc_don{form, "coef_visc_don"},
         coef_visc_result{form, "coef_visc_result"}, masse_visc{form, "masse_visc"},
         visc_result{form, "visc_result"};
+
+    // ---- the tab ----
+    forms::Frame Frame74{form, "Frame74"};
+    Window::Tab tab{form, "Viscosité", Frame74, "Viscosité"};
 
     // ---- controls ----
     forms::Frame Frame77{form, "Frame77"};

@@ -1,9 +1,9 @@
-// The window itself: top-level controls, tabs, status bar, the locale query,
-// the caption cycle, the state fields the driver reads and the layout service.
+// The window itself: top-level controls, the tabs the parts declare, status
+// bar, the locale query, the caption cycle, the state fields the driver reads
+// and the layout service.
 #include "mesurane/window.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -14,33 +14,14 @@ namespace {
 
 using layout::kMargin;
 
+// The window: the tab control over the status bar. Each page's frame keeps
+// its size, within a margin under the strip; the window is as high as the
+// strip's rows make it (9315 with the two rows of the twelve tabs).
 constexpr int kClientWidth = 10590;
-constexpr int kClientHeight = 9315;
+constexpr int kPageFrameHeight = 6891;
 constexpr int kStatusBarHeight = 420;
 constexpr int kTabHeight = 882;
-constexpr int kTabRows = 2;
-
-// Each tab and the one frame it holds.
-struct TabPage {
-    std::string_view tab_caption;
-    forms::Frame Window::*frame;
-    std::string_view frame_caption;
-};
-
-const std::array<TabPage, 12> tab_pages{{
-    {"Longueurs et surfaces", &Window::Frame11, "Longueurs et surfaces"},
-    {"volumes et débits", &Window::Frame18, "Volumes et débits"},
-    {"Vitesses et temps", &Window::Frame28, "Vitesses et temps"},
-    {"Masse et Accélérations", &Window::Frame38, "Masse et Accélérations"},
-    {"Travail énergie", &Window::Frame46, "Travail  énergie"},
-    {"énergie cinétique/Force", &Window::Frame33, "Forces"},
-    {"Moment de force", &Window::Frame10, "Moment de force"},
-    {"Puissance et Couple", &Window::Frame71, "puissance et couple"},
-    {"Pressions", &Window::Frame47, "Pressions"},
-    {"Viscosité", &Window::Frame74, "Viscosité"},
-    {"Angles et vit. angulaires", &Window::Frame57, "Angles et vitesse Angulaire"},
-    {"Température et Dilatation", &Window::Frame88, "Température"},
-}};
+constexpr int kTabsPerRow = 6;
 
 // The caption of a check box, an option button or a command button.
 forms::Property<std::string>& button_caption(forms::Control& control)
@@ -65,11 +46,9 @@ Window::Window() : forms::Form("Formconvert")
     title = "Mesurane";
     icon = "mesurane.xpm";
     ClientWidth = kClientWidth;
-    ClientHeight = kClientHeight;
 
     Timer1.OnTimer = [this] { Timer1_Timer(); };
 
-    StatusBar1.place(nullptr, 0, kClientHeight - kStatusBarHeight, kClientWidth, kStatusBarHeight);
     StatusBar1.Font = forms::Font{.name = "Book Antiqua", .size = 14.25};
     using Style = forms::StatusBar::Style;
     StatusBar1.Panels = {
@@ -80,22 +59,34 @@ Window::Window() : forms::Form("Formconvert")
         {Style::Text, 1200, "nom", "user.xpm"},
     };
 
-    const int tab_area_height = kClientHeight - kStatusBarHeight;
-    SSTab1.place(nullptr, 0, 0, kClientWidth, tab_area_height);
-    SSTab1.TabsPerRow = 6;
+    SSTab1.TabsPerRow = kTabsPerRow;
     SSTab1.TabHeight = kTabHeight;
-    const int strip = kTabRows * kTabHeight;
-    for (std::size_t i = 0; i < tab_pages.size(); ++i) {
-        const TabPage& page = tab_pages[i];
-        SSTab1.TabCaption.emplace_back(page.tab_caption);
-        forms::Frame& frame = this->*page.frame;
-        frame.place(&SSTab1, kMargin, strip + kMargin, kClientWidth - 2 * kMargin,
-                    tab_area_height - strip - 2 * kMargin, static_cast<int>(i));
-        frame.Caption = std::string(page.frame_caption);
-        frame.BackColor = look::kTabFrame;
-        frame.Font = forms::Font{.bold = true};
-    }
     SSTab1.Tab = 3;
+    lay_out_tabs();
+}
+
+void Window::lay_out_tabs()
+{
+    const int strip = SSTab1.rows() * SSTab1.TabHeight;
+    const int tab_area = strip + kMargin + kPageFrameHeight + kMargin;
+    ClientHeight = tab_area + kStatusBarHeight;
+    SSTab1.place(nullptr, 0, 0, kClientWidth, tab_area);
+    StatusBar1.place(nullptr, 0, tab_area, kClientWidth, kStatusBarHeight);
+    for (std::size_t i = 0; i < tab_frames_.size(); ++i)
+        tab_frames_[i]->place(&SSTab1, kMargin, strip + kMargin, kClientWidth - 2 * kMargin, kPageFrameHeight,
+                              static_cast<int>(i));
+}
+
+Window::Tab::Tab(Window& form, std::string_view caption, forms::Frame& frame, std::string_view frame_caption)
+{
+    forms::TabControl& tabs = form.SSTab1;
+    tabs.TabCaption.emplace_back(caption);
+    form.tab_frames_.push_back(&frame);
+    frame.Caption = std::string(frame_caption);
+    frame.BackColor = look::kTabFrame;
+    frame.Font = forms::Font{.bold = true};
+    // The strip may just have taken a row more.
+    form.lay_out_tabs();
 }
 
 void Window::expose(std::string_view name, FieldRef field)
@@ -110,50 +101,70 @@ const FieldRef* Window::field(std::string_view name) const
     return found == fields_.end() ? nullptr : &found->second;
 }
 
+namespace {
+
+// The kinds of control a look can be given to.
+bool takes(Window::Look look, forms::Kind kind)
+{
+    using K = forms::Kind;
+    switch (look) {
+    case Window::Look::input:
+    case Window::Look::result:
+    case Window::Look::result_centred: return kind == K::TextBox;
+    case Window::Look::list: return kind == K::ComboBox;
+    case Window::Look::frame: return kind == K::Frame;
+    case Window::Look::label: return kind == K::Label;
+    case Window::Look::button: return kind == K::CheckBox || kind == K::OptionButton || kind == K::CommandButton;
+    case Window::Look::picture: return kind == K::Image;
+    }
+    return false;
+}
+
+} // namespace
+
 void Window::place_all(std::span<const Place> places)
 {
-    auto lookup = [this](std::string_view name) {
-        forms::Control* control = find(name);
-        if (!control)
-            throw std::logic_error("layout names no control " + std::string(name));
-        return control;
-    };
     for (const Place& p : places) {
-        forms::Control* control = lookup(p.control);
-        control->place(lookup(p.container), p.left, p.top, p.width, p.height);
+        forms::Control& control = p.control;
+        if (!takes(p.look, control.kind()))
+            throw std::logic_error("layout gives " + control.name() + " a look its kind cannot take");
+        control.place(&p.container, p.left, p.top, p.width, p.height);
         switch (p.look) {
         case Look::input:
-            control->BackColor = look::kInput;
-            static_cast<forms::TextBox*>(control)->Text = "0";
+            control.BackColor = look::kInput;
+            static_cast<forms::TextBox&>(control).Text = "0";
             break;
         case Look::result:
         case Look::result_centred: {
-            auto* box = static_cast<forms::TextBox*>(control);
-            box->BackColor = look::kResult;
-            box->Locked = true;
-            box->Text = "0";
+            auto& box = static_cast<forms::TextBox&>(control);
+            box.BackColor = look::kResult;
+            box.Locked = true;
+            box.Text = "0";
             if (p.look == Look::result_centred)
-                box->Alignment = forms::Align::Center;
+                box.Alignment = forms::Align::Center;
             break;
         }
         case Look::list:
-            control->BackColor = look::kList;
+            control.BackColor = look::kList;
             break;
-        case Look::frame:
-            control->BackColor = look::kInnerFrame;
-            static_cast<forms::Frame*>(control)->Caption = std::string(p.caption);
+        case Look::frame: {
+            auto& frame = static_cast<forms::Frame&>(control);
+            frame.BackColor = look::kInnerFrame;
+            frame.Caption = std::string(p.caption);
+            frame.Heads = std::vector<std::string>(p.heads.begin(), p.heads.end());
             break;
+        }
         case Look::label:
-            static_cast<forms::Label*>(control)->Caption = std::string(p.caption);
+            static_cast<forms::Label&>(control).Caption = std::string(p.caption);
             break;
         case Look::button:
-            button_caption(*control) = std::string(p.caption);
+            button_caption(control) = std::string(p.caption);
             // A check box or an option button takes the colour of the frame it sits on.
-            if (control->kind() != forms::Kind::CommandButton)
-                control->BackColor = control->container()->BackColor.get();
+            if (control.kind() != forms::Kind::CommandButton)
+                control.BackColor = p.container.BackColor.get();
             break;
         case Look::picture:
-            static_cast<forms::Image*>(control)->Picture = std::string(p.caption);
+            static_cast<forms::Image&>(control).Picture = std::string(p.caption);
             break;
         }
     }
@@ -163,19 +174,15 @@ void Window::draw_all(std::span<const Stroke> strokes)
 {
     constexpr int kPixel = 15; // a line is at least one pixel thick
     for (const Stroke& s : strokes) {
-        forms::Control* control = find(s.line);
-        forms::Control* container = find(s.container);
-        if (!control || control->kind() != forms::Kind::Line || !container)
-            throw std::logic_error("no line " + std::string(s.line) + " in " + std::string(s.container));
-        auto* line = static_cast<forms::Line*>(control);
-        line->X1 = s.x1;
-        line->Y1 = s.y1;
-        line->X2 = s.x2;
-        line->Y2 = s.y2;
-        line->BorderColor = s.colour;
-        line->BorderWidth = s.width;
-        line->place(container, std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(std::abs(s.x2 - s.x1), kPixel),
-                    std::max(std::abs(s.y2 - s.y1), kPixel));
+        forms::Line& line = s.line;
+        line.X1 = s.x1;
+        line.Y1 = s.y1;
+        line.X2 = s.x2;
+        line.Y2 = s.y2;
+        line.BorderColor = s.colour;
+        line.BorderWidth = s.width;
+        line.place(&s.container, std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(std::abs(s.x2 - s.x1), kPixel),
+                   std::max(std::abs(s.y2 - s.y1), kPixel));
     }
 }
 

@@ -1,6 +1,6 @@
 // The window-level part of Formconvert: the state every tab shares, the
-// top-level controls and the twelve tab frames, numeric entry, and the layout
-// services the tabs are built with. Each tab domain is a part of its own
+// top-level controls and the tabs the parts declare, numeric entry, and the
+// layout services the tabs are built with. Each tab domain is a part of its own
 // (longueurs.h, temps.h, ...) built on this; formconvert.h puts them together.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include <string_view>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 #include "forms/forms.h"
 #include "runtime/runtime.h"
@@ -51,6 +52,13 @@ constexpr int kListWidth = 5200;
 // The key filters of the input boxes: separator mapping (S), and
 // incomplete-entry tracking with the comma test (I) or the point-or-comma test (IP).
 enum class KeyFilter { S, I, IP };
+
+// The key codes of the decimal separators and of the digit 0.
+namespace keys {
+constexpr std::int16_t kComma = 44;
+constexpr std::int16_t kPoint = 46;
+constexpr std::int16_t kZero = 48;
+} // namespace keys
 
 class Window;
 
@@ -100,6 +108,11 @@ public:
 
 private:
     std::map<std::string, FieldRef, std::less<>> fields_;
+    // The frame of each tab declared so far, in the order of the tabs.
+    std::vector<forms::Frame*> tab_frames_;
+    // The tab control, its pages' frames under its rows of tabs, the status
+    // bar under it and the window's height, for the tabs declared so far.
+    void lay_out_tabs();
 
 public:
     // ---- window-level state ----
@@ -120,19 +133,19 @@ public:
     forms::StatusBar StatusBar1{*this, "StatusBar1"};
     forms::TabControl SSTab1{*this, "SSTab1"};
 
-    // ---- the twelve tab frames ----
-    forms::Frame Frame11{*this, "Frame11"};
-    forms::Frame Frame18{*this, "Frame18"};
-    forms::Frame Frame28{*this, "Frame28"};
-    forms::Frame Frame38{*this, "Frame38"};
-    forms::Frame Frame46{*this, "Frame46"};
-    forms::Frame Frame33{*this, "Frame33"};
-    forms::Frame Frame10{*this, "Frame10"};
-    forms::Frame Frame71{*this, "Frame71"};
-    forms::Frame Frame47{*this, "Frame47"};
-    forms::Frame Frame74{*this, "Frame74"};
-    forms::Frame Frame57{*this, "Frame57"};
-    forms::Frame Frame88{*this, "Frame88"};
+    // ---- tabs ----
+    // A tab of the window: its caption on the strip and the frame that fills
+    // its page, with that frame's caption. A part declares each of its tabs as
+    // a member right after the frame; the tabs take the strip in the order the
+    // window builds them. Every page's frame lies under as many rows of tabs
+    // as the strip has (forms::TabControl::rows) and keeps its size: the
+    // window grows by a row of tabs when the strip takes one.
+    class Tab {
+    public:
+        Tab(Window& form, std::string_view caption, forms::Frame& frame, std::string_view frame_caption);
+        Tab(const Tab&) = delete;
+        Tab& operator=(const Tab&) = delete;
+    };
 
     // ---- window ----
     std::string GetLocale(std::int32_t TypeLocal);
@@ -214,23 +227,28 @@ public:
                         // a check box or option button in its frame's colour
         picture,        // an image showing the picture named by the caption
     };
-    // One control of a tab: its container, look, box in twips and caption.
+    // One control of a tab: its container, look, box in twips and caption. A
+    // frame whose caption heads the columns of its first row of boxes declares
+    // those heads too, one per box from left to right, each as the caption
+    // words it stands for.
     struct Place {
-        std::string_view control;
-        std::string_view container;
+        forms::Control& control;
+        forms::Frame& container;
         Look look;
         int left, top, width, height;
         std::string_view caption = {};
+        std::span<const std::string_view> heads = {};
     };
     // Places each control in its container and gives it its design look; a
-    // name the window does not have is a fault of the layout (std::logic_error).
+    // look the control's kind cannot take is a fault of the layout
+    // (std::logic_error).
     void place_all(std::span<const Place> places);
 
     // One line of a figure: its container, its two ends in twips, its colour
     // and its width in pixels.
     struct Stroke {
-        std::string_view line;
-        std::string_view container;
+        forms::Line& line;
+        forms::Frame& container;
         int x1, y1, x2, y2;
         forms::Colour colour = 0;
         int width = 1;

@@ -17,7 +17,7 @@ cOrvek3Dframe::cOrvek3Dframe() : UserControl(frame_resources(), 4800, 3600)
     // The surface as designed: white, keeping what is drawn, in twips.
     BackColor(0x00FFFFFF);
     AutoRedraw = true;
-    ScaleMode = 1;
+    ScaleMode = kScaleTwips;
 }
 
 // ---------------------------------------------------------------- properties

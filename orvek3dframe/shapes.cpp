@@ -77,7 +77,7 @@ namespace {
 void start_in_pixels(uc::UserControl& control)
 {
     control.AutoRedraw = true;
-    control.ScaleMode = 3;
+    control.ScaleMode = uc::UserControl::kScalePixels;
     control.Cls();
 }
 

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -376,6 +377,8 @@ Window::Window()
     properties_ = new QTableWidget(0, 2);
     properties_->setHorizontalHeaderLabels({"Property", "Value"});
     properties_->horizontalHeader()->setStretchLastSection(true);
+    // The names column takes the width of its longest name.
+    properties_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     properties_->verticalHeader()->hide();
     right->addLayout(size);
     right->addWidget(properties_);
@@ -426,6 +429,9 @@ bool Window::load_library(const QString& path)
             if (toolbox_->findItems(QString::fromStdString(progid), Qt::MatchExactly).isEmpty())
                 toolbox_->addItem(QString::fromStdString(progid));
         libraries_.push_back(library);
+        // The classes' list is as wide as its longest name needs.
+        toolbox_->setMinimumWidth(toolbox_->sizeHintForColumn(0) + 2 * toolbox_->frameWidth() +
+                                  toolbox_->verticalScrollBar()->sizeHint().width());
         log_line("loaded " + path);
         if (!toolbox_->currentItem() && toolbox_->count() > 0)
             toolbox_->setCurrentRow(0);

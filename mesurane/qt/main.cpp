@@ -1,6 +1,6 @@
 // Mesurane: the converter's window.
+#include "forms/qt/formview.h"
 #include "mesurane/formconvert.h"
-#include "mesurane/qt/formview.h"
 #include "system/system.h"
 
 #include <QApplication>

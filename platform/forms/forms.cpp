@@ -271,7 +271,8 @@ Label::Label(Form& form, std::string name)
 }
 
 Frame::Frame(Form& form, std::string name)
-    : Control(form, std::move(name), Kind::Frame), Caption("", store_and_notify<std::string>())
+    : Control(form, std::move(name), Kind::Frame), Caption("", store_and_notify<std::string>()),
+      Heads({}, store_and_notify<std::vector<std::string>>())
 {
 }
 
@@ -327,6 +328,13 @@ void StatusBar::set_panel_text(int panel, std::string text)
 TabControl::TabControl(Form& form, std::string name)
     : Control(form, std::move(name), Kind::TabControl), Tab(0, store_and_notify<int>())
 {
+}
+
+int TabControl::rows() const
+{
+    const int per_row = std::max(1, TabsPerRow);
+    const int count = static_cast<int>(TabCaption.size());
+    return std::max(1, (count + per_row - 1) / per_row);
 }
 
 // ---- Form ----

@@ -236,6 +236,7 @@ public:
     Property<Align> Alignment;
     bool Transparent = false;
     bool WordWrap = true;
+    bool VerticalCentre = false; // the text centred between the box's top and bottom, else at its top
 };
 
 class Frame : public Control {
@@ -243,6 +244,10 @@ public:
     Frame(Form& form, std::string name);
 
     Property<std::string> Caption;
+    // Heads of the columns of the frame's first row of boxes, one per box from
+    // left to right, shown over them in place of the caption; none for a frame
+    // that shows its caption.
+    Property<std::vector<std::string>> Heads;
 };
 
 class Image : public Control {
@@ -307,6 +312,9 @@ public:
     int TabsPerRow = 6;
     int TabHeight = 0; // twips
     Property<int> Tab;  // the tab shown; switching tabs runs no handler
+
+    // The rows of tabs the strip takes: TabsPerRow to a row, at least one.
+    int rows() const;
 };
 
 class Form {

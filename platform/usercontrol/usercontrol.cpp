@@ -207,12 +207,12 @@ com::Font UserControl::AmbientFont() const
 
 float UserControl::ScaleWidth() const
 {
-    return ScaleMode == 3 ? static_cast<float>(surface_.width()) : width_;
+    return ScaleMode == kScalePixels ? static_cast<float>(surface_.width()) : width_;
 }
 
 float UserControl::ScaleHeight() const
 {
-    return ScaleMode == 3 ? static_cast<float>(surface_.height()) : height_;
+    return ScaleMode == kScalePixels ? static_cast<float>(surface_.height()) : height_;
 }
 
 void UserControl::BackColor(std::uint32_t colour)

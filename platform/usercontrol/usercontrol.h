@@ -183,7 +183,9 @@ public:
     // control from it), whatever AutoRedraw says; Image() is what it holds.
     std::uint32_t BackColor() const { return back_color_; }
     void BackColor(std::uint32_t colour); // also clears the surface
-    std::int16_t ScaleMode = 1; // 1 twips, 3 pixels
+    static constexpr std::int16_t kScaleTwips = 1;
+    static constexpr std::int16_t kScalePixels = 3;
+    std::int16_t ScaleMode = kScaleTwips;
     float ScaleWidth() const;   // in the scale's unit
     float ScaleHeight() const;
     bool AutoRedraw = false; // persistent drawing

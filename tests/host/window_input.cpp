@@ -1,6 +1,9 @@
 // The window routes a person's mouse and keyboard to the control under the
 // pointer or with the focus, as a host does.
 #include <QApplication>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -64,6 +67,34 @@ private slots:
         QCOMPARE(lines(), QStringList({"Probe1: KeyDown 16 1", "Probe1: KeyDown 32 1", "Probe1: KeyPress 32",
                                        "Probe1: KeyUp 32 1", "Probe1: KeyUp 16 0", "Probe1: KeyDown 18 4",
                                        "Probe1: AccessKeyPress 107", "Probe1: KeyUp 75 4", "Probe1: KeyUp 18 0"}));
+    }
+
+    // Both libraries' class names and every property name show whole.
+    void class_and_property_names_show_whole()
+    {
+        host::Window window;
+        QVERIFY(window.load_library(qEnvironmentVariable("GLINTBUTTON")));
+        QVERIFY(window.load_library(qEnvironmentVariable("ORVEK3DFRAME")));
+        QVERIFY(window.place("Orvek3Dframe.cOrvek3Dframe"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* classes = window.findChild<QListWidget*>();
+        QCOMPARE(classes->count(), 2);
+        QVERIFY(!classes->horizontalScrollBar()->isVisible());
+        for (int i = 0; i < classes->count(); ++i) {
+            QListWidgetItem* item = classes->item(i);
+            QVERIFY2(classes->fontMetrics().horizontalAdvance(item->text()) < classes->viewport()->width(),
+                     qPrintable(item->text()));
+        }
+        // The frame, selected, shows its properties.
+        QTest::mouseClick(window.form(), Qt::LeftButton, Qt::NoModifier, window.form()->placed().front()->position);
+        auto* properties = window.findChild<QTableWidget*>();
+        QVERIFY2(properties->rowCount() > 3, qPrintable(QString::number(properties->rowCount())));
+        for (int row = 0; row < properties->rowCount(); ++row) {
+            const QString name = properties->item(row, 0)->text();
+            QVERIFY2(properties->fontMetrics().horizontalAdvance(name) + 6 <= properties->columnWidth(0),
+                     qPrintable(name));
+        }
     }
 
 private:

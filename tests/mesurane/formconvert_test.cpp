@@ -4,6 +4,7 @@
 // widths of the time and force tables.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct TrackingCase {
     std::string start;
     std::vector<Key> keys;
 };
+
+// Named by its case, so that test names stay short and the same from run to run.
+void PrintTo(const TrackingCase& c, std::ostream* out) { *out << c.name; }
 
 class IncompleteEntry : public ::testing::TestWithParam<TrackingCase> {};
 
@@ -97,25 +101,27 @@ TEST(KeyFilters, EveryInputBoxIsFilteredAndNoResultBox)
     }
 }
 
-// A layout row or a state field that names nothing, or a name given twice,
-// is a fault of the window's description, found as soon as it is built.
+// A layout row that gives a control a look of another kind, or a state field
+// named twice, is a fault of the window's description, found as soon as it is
+// built. (Layout rows and strokes hold the controls themselves, so a name
+// that is no control, or a stroke that is no line, does not compile.)
 TEST(WindowDescription, NamesMustBeKnownAndUnique)
 {
     Formconvert form;
-    const Window::Place unknown[] = {{"Text_nowhere", "Frame11", Window::Look::input, 0, 0, 10, 10}};
-    EXPECT_THROW(form.place_all(unknown), std::logic_error);
-    const Window::Stroke not_a_line[] = {{"Labelmess", "Frame_pyth", 0, 0, 10, 10}};
-    EXPECT_THROW(form.draw_all(not_a_line), std::logic_error);
+    const Window::Place wrong_kind[] = {{form.trigo.Labelmess, form.trigo.Frame_pyth, Window::Look::input, 0, 0, 10, 10}};
+    EXPECT_THROW(form.place_all(wrong_kind), std::logic_error);
+    EXPECT_EQ(form.trigo.Labelmess.Caption.get(), "Label13"); // nothing done to it
     EXPECT_THROW((Field<rt::Single>{form, "longueur_don"}), std::logic_error);
     EXPECT_NE(form.field("coef_temps_vit_result"), nullptr);
     EXPECT_EQ(form.field("no_such_field"), nullptr);
 }
 
+namespace {
+
 // Every control of a tab lies inside its container, and every container leads
-// up to one of the twelve tab frames on SSTab1.
-TEST(Layout, EveryControlInsideItsFrame)
+// up to one of the tab frames on SSTab1.
+void expect_every_control_inside_its_frame(const Window& form)
 {
-    Formconvert form;
     for (forms::Control* control : form.controls()) {
         if (control == &form.Timer1 || control == &form.StatusBar1 || control == &form.SSTab1)
             continue;
@@ -132,9 +138,97 @@ TEST(Layout, EveryControlInsideItsFrame)
         EXPECT_EQ(tab_frame->kind(), forms::Kind::Frame) << control->name();
         EXPECT_GE(tab_frame->tab(), 0) << control->name();
     }
-    EXPECT_EQ(form.SSTab1.TabCaption.size(), 12u);
     EXPECT_LE(form.SSTab1.Top + form.SSTab1.Height, form.StatusBar1.Top.get());
     EXPECT_EQ(form.StatusBar1.Top + form.StatusBar1.Height, form.ClientHeight);
+}
+
+// Each tab holds one frame, which lies under the strip's rows of tabs and
+// inside the tab control, itself inside the window.
+void expect_pages_under_the_strip(const Window& form)
+{
+    const forms::TabControl& tabs = form.SSTab1;
+    EXPECT_GE(tabs.Left.get(), 0);
+    EXPECT_GE(tabs.Top.get(), 0);
+    EXPECT_LE(tabs.Left + tabs.Width, form.ClientWidth);
+    EXPECT_LE(tabs.Top + tabs.Height, form.ClientHeight);
+    std::vector<int> frames(tabs.TabCaption.size());
+    for (const forms::Control* control : form.controls()) {
+        if (control->container() != &tabs)
+            continue;
+        SCOPED_TRACE(control->name());
+        ASSERT_EQ(control->kind(), forms::Kind::Frame);
+        ASSERT_GE(control->tab(), 0);
+        ++frames.at(static_cast<std::size_t>(control->tab()));
+        EXPECT_GE(control->Top.get(), tabs.rows() * tabs.TabHeight);
+        EXPECT_GE(control->Left.get(), 0);
+        EXPECT_LE(control->Left + control->Width, tabs.Width.get());
+        EXPECT_LE(control->Top + control->Height, tabs.Height.get());
+    }
+    EXPECT_EQ(frames, std::vector<int>(tabs.TabCaption.size(), 1));
+}
+
+// The window with one tab more, declared by a part of its own.
+struct OneTabMore : Formconvert {
+    struct Extra {
+        forms::Frame Frame_extra;
+        Window::Tab tab;
+        explicit Extra(Window& form) : Frame_extra(form, "Frame_extra"), tab(form, "Essai", Frame_extra, "Essai") {}
+    } extra{*this};
+};
+
+} // namespace
+
+TEST(Layout, EveryControlInsideItsFrame)
+{
+    Formconvert form;
+    expect_every_control_inside_its_frame(form);
+    EXPECT_EQ(form.SSTab1.TabCaption.size(), 12u);
+    OneTabMore one_more;
+    expect_every_control_inside_its_frame(one_more);
+}
+
+TEST(Layout, EveryPageUnderTheTabStrip)
+{
+    Formconvert form;
+    EXPECT_EQ(form.SSTab1.rows(), 2);
+    EXPECT_EQ(form.ClientHeight, 9315);
+    expect_pages_under_the_strip(form);
+
+    // A tab more takes the strip's next place; when it opens a row (as a
+    // thirteenth does), every page moves under that row and the window grows
+    // by it, each page's frame keeping its size.
+    OneTabMore one_more;
+    const int tabs = static_cast<int>(form.SSTab1.TabCaption.size());
+    const int new_row = tabs % form.SSTab1.TabsPerRow == 0 ? 1 : 0;
+    EXPECT_EQ(one_more.SSTab1.rows(), form.SSTab1.rows() + new_row);
+    expect_pages_under_the_strip(one_more);
+    EXPECT_EQ(one_more.extra.Frame_extra.tab(), tabs);
+    EXPECT_EQ(one_more.longueurs.Frame11.Top.get(), form.longueurs.Frame11.Top + new_row * form.SSTab1.TabHeight);
+    EXPECT_EQ(one_more.longueurs.Frame11.Height.get(), form.longueurs.Frame11.Height.get());
+    EXPECT_EQ(one_more.ClientHeight, form.ClientHeight + new_row * form.SSTab1.TabHeight);
+}
+
+// A frame's heads stand for its caption's words: each head is found in the
+// caption, after the one before it, so that the two never tell different things.
+TEST(Layout, DeclaredHeadsFollowTheirCaption)
+{
+    Formconvert form;
+    int frames = 0;
+    for (const forms::Control* control : form.controls()) {
+        if (control->kind() != forms::Kind::Frame)
+            continue;
+        const auto& frame = static_cast<const forms::Frame&>(*control);
+        if (frame.Heads.get().empty())
+            continue;
+        ++frames;
+        std::size_t from = 0;
+        for (const std::string& head : frame.Heads.get()) {
+            const std::size_t at = frame.Caption.get().find(head, from);
+            ASSERT_NE(at, std::string::npos) << frame.name() << ": " << head;
+            from = at + head.size();
+        }
+    }
+    EXPECT_EQ(frames, 3); // the radius, the torque and the dilatation
 }
 
 // The time table: 10^-9 from the power function, and the 32-bit column as the

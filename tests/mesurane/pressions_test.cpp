@@ -19,6 +19,9 @@ struct CascadeCase {
     unsigned seed;
 };
 
+// Named by its case, so that test names stay short and the same from run to run.
+void PrintTo(const CascadeCase& c, std::ostream* out) { *out << c.name; }
+
 class PressureCascade : public ::testing::TestWithParam<CascadeCase> {};
 
 TEST_P(PressureCascade, EveryRandomActionEndsWithTwoDrivingValues)

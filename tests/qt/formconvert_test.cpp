@@ -1,6 +1,6 @@
 // The converter's own window, typed into through its widgets.
+#include "forms/qt/formview.h"
 #include "mesurane/formconvert.h"
-#include "mesurane/qt/formview.h"
 #include "system/system.h"
 
 #include <QAbstractButton>
@@ -11,7 +11,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -19,15 +24,31 @@
 
 namespace {
 
+// How a test meets the window's messages: recorded, or in the window's own
+// modal boxes, which the user answers as soon as they show.
+enum class Messages { Recorded, InBoxes };
+
 // The window as the program opens it, under a locale with the given separator.
 struct Converter {
-    explicit Converter(const char* separator)
+    explicit Converter(const char* separator, Messages shown = Messages::Recorded)
     {
         sys::override_decimal_separator(separator);
         sys::init_runtime_locale();
         form = std::make_unique<Formconvert>();
         window = std::make_unique<view::FormView>(*form);
-        form->set_message_service(&messages);
+        if (shown == Messages::Recorded) {
+            form->set_message_service(&messages);
+        } else {
+            QObject::connect(&answer, &QTimer::timeout, [this] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    messages.prompts.push_back(box->text().toStdString());
+                    titles.push_back(box->windowTitle().toStdString());
+                    box->grab().save(QString(SCREENSHOT_DIR "/message-%1.png").arg(messages.prompts.size()));
+                    box->button(QMessageBox::Ok)->click();
+                }
+            });
+            answer.start(5);
+        }
         form->load();
         window->show();
         window->activateWindow();
@@ -77,6 +98,8 @@ struct Converter {
     std::unique_ptr<Formconvert> form;
     std::unique_ptr<view::FormView> window;
     Recorder messages;
+    std::vector<std::string> titles; // of the boxes answered
+    QTimer answer;
 };
 
 TEST(Converter, OpensOnTabThreeWithEveryListSelected)
@@ -126,8 +149,9 @@ TEST(Converter, EmptiedBoxShowsItsMessageAndZero)
     EXPECT_EQ(c.w("Textresult_longueur")->text(), "0");
 }
 
-// The radius frame's caption heads its five boxes: each run of words over its
-// box, inside the frame, at the window's ordinary size; the caption is kept.
+// The radius frame's heads stand over its five boxes: each head, the caption's
+// words for its column, over its box, inside the frame, at the window's
+// ordinary size; the caption is kept.
 TEST(Converter, RadiusFrameHeadsItsFiveColumns)
 {
     Converter c(".");
@@ -156,9 +180,9 @@ TEST(Converter, RadiusFrameHeadsItsFiveColumns)
     }
 }
 
-// The other captions that head columns do so too, and a caption with a
-// remark in parentheses stays a caption; a frame holding heads that need more
-// room grows with them.
+// The other frames that declare heads show them too, and a frame that
+// declares none (a caption and its remark in parentheses) shows its caption;
+// a frame holding heads that need more room grows with them.
 TEST(Converter, ColumnHeadsOfTheOtherTabs)
 {
     Converter c(".");
@@ -252,6 +276,128 @@ TEST(Converter, DensityMessageLeadsToTheDensityBox)
     EXPECT_EQ(c.messages.prompts.size(), 1u);
 }
 
+// A box the program hands to the user takes what is typed as its new value:
+// the density box that a message sends the focus to, and a box that a
+// message resets to "0".
+TEST(Converter, TypingAfterAMessageReplacesTheBoxsText)
+{
+    {
+        Converter c(".");
+        c.show_tab(9);
+        c.choose("Combo_don_visc", 2); // m²/sec: kinematic, and no density given
+        EXPECT_EQ(c.messages.prompts,
+                  std::vector<std::string>{
+                      "la masse volumique du fluide est nécéssaire au calcul de la viscosité cinematique"});
+        QLineEdit* density = c.w("Text_mass_visc");
+        ASSERT_EQ(QApplication::focusWidget(), density);
+        QTest::keyClicks(density, "5");
+        EXPECT_EQ(density->text(), "5");
+        EXPECT_EQ(c.form->viscosite.Text_mass_visc.Text.get(), "5");
+    }
+    {
+        Converter c(".", Messages::InBoxes);
+        c.show_tab(0);
+        QLineEdit* box = c.type_over("Textdon_longueur", "12");
+        QTest::keyClicks(box, "a");
+        EXPECT_EQ(c.messages.prompts, std::vector<std::string>{"Longueur saisie non valide"});
+        EXPECT_EQ(box->text(), "0");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return box->selectedText() == "0"; }));
+        QTest::keyClicks(box, "7");
+        EXPECT_EQ(box->text(), "7");
+        EXPECT_EQ(c.form->longueurs.Textdon_longueur.Text.get(), "7");
+        EXPECT_EQ(c.messages.prompts.size(), 1u);
+    }
+}
+
+// The window's own boxes, under the program's title, a short message and two
+// long ones; their pictures are for a person to look at.
+TEST(Converter, MessagesShowInBoxesUnderTheProgramsTitle)
+{
+    Converter c(".", Messages::InBoxes);
+    c.show_tab(0);
+    QLineEdit* box = c.type_over("Textdon_longueur", "x");
+    c.show_tab(1);
+    c.type_over("Textdensité", "0");
+    c.choose("Combo2", 25);
+    c.show_tab(9);
+    c.choose("Combo_don_visc", 2);
+    EXPECT_EQ(c.messages.prompts,
+              (std::vector<std::string>{
+                  "Longueur saisie non valide", "conversion debit masse/volume la densité doit etre entrée",
+                  "la masse volumique du fluide est nécéssaire au calcul de la viscosité cinematique"}));
+    EXPECT_EQ(c.titles, std::vector<std::string>(3, "Mesurane"));
+    EXPECT_EQ(box->text(), "0");
+}
+
+// An unticked "valeur pilotante" box greys its caption only: its square is
+// drawn as a ticked box's is, and stays as dark-edged.
+TEST(Converter, UntickedPressureBoxGreysItsCaptionOnly)
+{
+    Converter c(".");
+    c.show_tab(8);
+    auto* driving = c.w<QCheckBox>("Check_pression");
+    auto* computed = c.w<QCheckBox>("Check_surface_pression");
+    ASSERT_TRUE(driving->isChecked());
+    ASSERT_FALSE(computed->isChecked());
+    ASSERT_TRUE(computed->isEnabled());
+    QStyleOptionButton option;
+    option.initFrom(computed);
+    const QRect square = computed->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, computed);
+    const QImage ticked = driving->grab().toImage(), unticked = computed->grab().toImage();
+    auto darkest = [](const QImage& shot, const QRect& area) {
+        int least = 255;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                least = std::min(least, shot.pixelColor(x, y).value());
+        return least;
+    };
+    // The square's edges, the same on both and dark.
+    for (int i = square.left(); i <= square.right(); ++i)
+        EXPECT_EQ(unticked.pixelColor(i, square.top()), ticked.pixelColor(i, square.top()));
+    for (int i = square.top(); i <= square.bottom(); ++i)
+        EXPECT_EQ(unticked.pixelColor(square.left(), i), ticked.pixelColor(square.left(), i));
+    EXPECT_LE(darkest(unticked, QRect(square.topLeft(), QSize(square.width(), 2))), 0x80);
+    // The caption: grey on the unticked box, the button text's black on the ticked one.
+    const QRect caption(square.right() + 3, 0, computed->width() - square.right() - 3, computed->height());
+    EXPECT_EQ(darkest(unticked, caption), 0x80);
+    EXPECT_LT(darkest(ticked, caption), 0x40);
+}
+
+// The 42 flows open as a scrolled list of about a dozen rows, under the box
+// when there is room under it.
+TEST(Converter, FlowListOpensAsAScrolledListUnderItsBox)
+{
+    Converter c(".");
+    c.show_tab(1);
+    auto* list = c.w<QComboBox>("Combo2");
+    ASSERT_EQ(list->count(), 42);
+    const QRect screen = list->screen()->availableGeometry();
+    c.window->move(c.window->x(), screen.top() + 40 - list->mapToGlobal(QPoint(0, 0)).y() + c.window->y());
+    QTest::mouseClick(list, Qt::LeftButton);
+    QWidget* popup = list->view()->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    const int rows = list->view()->viewport()->height() / list->view()->sizeHintForRow(0);
+    EXPECT_GE(rows, 10);
+    EXPECT_LE(rows, 14);
+    EXPECT_GE(popup->geometry().top(), list->mapToGlobal(QPoint(0, list->height())).y() - 1);
+    EXPECT_LE(popup->geometry().bottom(), screen.bottom());
+    EXPECT_TRUE(list->view()->verticalScrollBar()->isVisible());
+    popup->grab().save(SCREENSHOT_DIR "/flow-list.png");
+    QTest::keyClick(list->view(), Qt::Key_Escape);
+    EXPECT_FALSE(popup->isVisible());
+}
+
+// The lever's picture is read when its tab first shows, not at start-up.
+TEST(Converter, LeverPictureIsReadWhenItsTabShows)
+{
+    Converter c(".");
+    auto* lever = c.w<QLabel>("Image1");
+    EXPECT_TRUE(lever->pixmap().isNull());
+    c.show_tab(6);
+    EXPECT_EQ(lever->pixmap().size(), QSize(1055, 558));
+    EXPECT_EQ(lever->size(), QSize(531, 321)); // its upper left part, at its natural size
+}
+
 // Every tab through the user's own keys and clicks: a number typed into each
 // box, the last item chosen in each list, each check box, option and button
 // clicked. Every message is answered, the window stays up, and each box shows
@@ -282,15 +428,62 @@ TEST(Converter, EveryTabByKeysAndMouse)
     EXPECT_TRUE(c.window->isVisible());
 }
 
-// Pictures of every tab, for a person to look at.
+// Pictures of every tab, for a person to look at, and what they must show:
+// nothing drawn over the tab strip, the tab's frame where the model places
+// it with its caption, each of its boxes whole where the model places it
+// (no other control over it), and a page of its own.
 TEST(Converter, Screenshots)
 {
     Converter c(",");
-    for (int tab = 0; tab < 12; ++tab) {
+    auto* strip = c.window->findChild<view::TabStrip*>();
+    ASSERT_NE(strip, nullptr);
+    auto part = [](const QImage& shot, const QRect& area) { return shot.copy(area); };
+    auto inside = [&](QWidget* w) { return QRect(w->mapTo(c.window.get(), QPoint(0, 0)), w->size()); };
+    const QRect tabs_area = inside(c.w<QWidget>("SSTab1"));
+    QImage previous;
+    for (int tab = 0; tab < static_cast<int>(c.form->SSTab1.TabCaption.size()); ++tab) {
+        SCOPED_TRACE(tab);
         c.show_tab(tab);
         QImage shot = c.window->grab().toImage();
         EXPECT_EQ(shot.size(), QSize(706, 621));
         EXPECT_TRUE(shot.save(QString(SCREENSHOT_DIR "/window-tab%1.png").arg(tab)));
+        EXPECT_EQ(part(shot, inside(strip)), strip->grab().toImage().convertToFormat(shot.format()));
+        const forms::Control* frame = nullptr;
+        for (const forms::Control* control : c.form->controls())
+            if (control->container() == &c.form->SSTab1 && control->tab() == tab)
+                frame = control;
+        ASSERT_NE(frame, nullptr);
+        auto* box = c.w<QGroupBox>(frame->name().c_str());
+        ASSERT_TRUE(box->isVisible());
+        const QRect placed(tabs_area.topLeft() + QPoint(view::pixels(frame->Left), view::pixels(frame->Top)),
+                           QSize(view::pixels(frame->Width), view::pixels(frame->Height)));
+        EXPECT_EQ(inside(box).topLeft(), placed.topLeft());
+        EXPECT_GE(inside(box).height(), placed.height());
+        EXPECT_GT(placed.top(), inside(strip).bottom());
+        // Its caption, in the caption's colour, over the frame's top border.
+        const QFontMetrics metrics(box->font());
+        const QImage caption = part(shot, QRect(placed.topLeft() + QPoint(8, 0),
+                                                QSize(metrics.horizontalAdvance(box->title()), metrics.height())));
+        int dark = 0;
+        for (int y = 0; y < caption.height(); ++y)
+            for (int x = 0; x < caption.width(); ++x)
+                dark += caption.pixelColor(x, y).value() < 0x60;
+        EXPECT_GT(dark, 10 * box->title().size()) << box->title().toStdString();
+        for (QLineEdit* edit : box->findChildren<QLineEdit*>()) {
+            if (!edit->isVisible())
+                continue;
+            SCOPED_TRACE(edit->objectName().toStdString());
+            // Within its frame's rounded corners, which show what lies under the box.
+            const QRect within = edit->rect().adjusted(2, 2, -2, -2);
+            EXPECT_EQ(part(shot, within.translated(inside(edit).topLeft())),
+                      part(edit->grab().toImage().convertToFormat(shot.format()), within));
+        }
+        const QRect page(tabs_area.left(), inside(strip).bottom() + 1, tabs_area.width(),
+                         tabs_area.bottom() - inside(strip).bottom());
+        if (!previous.isNull()) {
+            EXPECT_NE(part(shot, page), part(previous, page));
+        }
+        previous = shot;
     }
 }
 

@@ -1,5 +1,5 @@
 // The window mirrors its form and sends every user action through the model.
-#include "mesurane/qt/formview.h"
+#include "forms/qt/formview.h"
 #include "tests/qt/sample_form.h"
 
 #include <QApplication>
@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -379,11 +380,57 @@ TEST(MessageBoxes, ShowsAModalBoxWithTheTitleAndOkOnly)
     EXPECT_EQ(buttons, 1);
 }
 
+// A message box is a plain modal dialog, wide enough to show its title whole
+// in a title bar beside the window's icon and close button, however short its
+// prompt.
+TEST(MessageBoxes, ShowTheirTitleWholeAndNothingToMinimiseOrMaximise)
+{
+    SampleForm form;
+    form.title = "Mesurane";
+    view::FormView view(form);
+    view.show();
+    QMessageBox* shown = nullptr;
+    int width = 0;
+    Qt::WindowFlags flags;
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        width = shown->width();
+        flags = shown->windowFlags();
+        modal = shown->isModal();
+        shown->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(form.MsgBox("x"), 1);
+    ASSERT_NE(shown, nullptr);
+    QFont bar = QApplication::font("QMdiSubWindowTitleBar");
+    bar.setBold(true);
+    const int bar_height = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    EXPECT_GE(width, QFontMetrics(bar).horizontalAdvance("Mesurane") + 2 * bar_height);
+    EXPECT_TRUE(modal);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+}
+
+// The controls keep their places: the window cannot be resized or maximised.
+TEST_F(Window, KeepsItsSize)
+{
+    const QSize size(706, 621);
+    EXPECT_EQ(view.minimumSize(), size);
+    EXPECT_EQ(view.maximumSize(), size);
+    EXPECT_FALSE(view.windowFlags() & Qt::WindowMaximizeButtonHint);
+    view.resize(900, 700);
+    EXPECT_EQ(view.size(), size);
+    view.showMaximized();
+    EXPECT_EQ(view.size(), size);
+}
+
 } // namespace
 
 namespace {
 
-// Frames whose captions head columns, and one whose caption does not.
+// Frames that declare column heads, and one that does not.
 struct HeadsForm : forms::Form {
     HeadsForm() : forms::Form("Heads")
     {
@@ -391,19 +438,22 @@ struct HeadsForm : forms::Form {
         ClientHeight = 6000;
         Columns.place(nullptr, 120, 120, 4800, 900);
         Columns.Caption = "first (m)      second      third one (km)   ";
+        Columns.Heads = {"first (m)", "second", "third one (km)"};
         for (int i = 0; i < 3; ++i)
             boxes[i].place(&Columns, 120 + 1560 * i, 300, 1440, 405);
         Below.place(nullptr, 120, 1320, 4800, 900);
-        Below.Caption = "a   b   c"; // three runs over one box: a caption like any other
+        Below.Caption = "a   b   c";
+        Below.Heads = {"a", "b", "c"}; // three heads over one box: a caption like any other
         Lone.place(&Below, 120, 300, 1440, 405);
         // Heads in a frame in a frame, with no room under either: the outer one grows.
         Outer.place(nullptr, 120, 2400, 4800, 1200);
         Outer.Caption = "Outer";
         Inner.place(&Outer, 120, 300, 4560, 780);
         Inner.Caption = "one   two";
+        Inner.Heads = {"one", "two"};
         for (int i = 0; i < 2; ++i)
             pair[i].place(&Inner, 120 + 2280 * i, 300, 2160, 405);
-        // A caption and its remark in parentheses, over two boxes: no heads.
+        // A caption and its remark in parentheses, over two boxes, declaring no heads.
         Remark.place(nullptr, 120, 4200, 4800, 600);
         Remark.Caption = "a title    (and a remark)";
         for (int i = 0; i < 2; ++i)
@@ -422,7 +472,7 @@ struct HeadsForm : forms::Form {
 
 } // namespace
 
-TEST(FrameHeads, RunsOfACaptionHeadTheBoxesOfTheFramesFirstRow)
+TEST(FrameHeads, DeclaredHeadsHeadTheBoxesOfTheFramesFirstRow)
 {
     HeadsForm form;
     view::FormView view(form);
@@ -456,7 +506,7 @@ TEST(FrameHeads, RunsOfACaptionHeadTheBoxesOfTheFramesFirstRow)
     EXPECT_EQ(view.findChild<QLineEdit*>("B")->y(), 20 + 3);
     form.Below.Top = 1320;
     EXPECT_EQ(columns->height(), 60 + room);
-    // A caption whose runs are not as many as the boxes is drawn as a caption.
+    // Heads that are not as many as the boxes: the caption is drawn.
     EXPECT_TRUE(view.column_heads(form.Below).empty());
     EXPECT_EQ(view.findChild<QLineEdit*>("Lone")->y(), 20);
 
@@ -470,12 +520,14 @@ TEST(FrameHeads, RunsOfACaptionHeadTheBoxesOfTheFramesFirstRow)
     EXPECT_EQ(view.findChild<QGroupBox*>("Outer")->height(), 80 + inner_room - 2);
     EXPECT_TRUE(view.column_heads(form.Remark).empty());
 
-    // A new caption: no heads, the boxes back at their places; then heads again.
+    // No heads any more: the boxes back at their places; then heads again.
     form.Columns.Caption = "A frame";
+    form.Columns.Heads = {};
     EXPECT_TRUE(view.column_heads(form.Columns).empty());
     EXPECT_EQ(view.findChild<QLineEdit*>("A")->y(), 20);
     EXPECT_EQ(columns->height(), 60);
     form.Columns.Caption = "one   two   three";
+    form.Columns.Heads = {"one", "two", "three"};
     EXPECT_EQ(view.column_heads(form.Columns).size(), 3u);
     EXPECT_GT(view.findChild<QLineEdit*>("C")->y(), 20);
 }

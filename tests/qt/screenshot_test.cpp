@@ -1,6 +1,6 @@
 // Pictures of the window, for a person to look at; the checks catch a blank
 // or mis-sized window.
-#include "mesurane/qt/formview.h"
+#include "forms/qt/formview.h"
 #include "tests/qt/sample_form.h"
 
 #include <QImage>

@@ -10,6 +10,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 
 #include <cmath>
 #include <cstdio>
@@ -39,11 +40,19 @@ void arrow_head(QPainter& p, QPointF tip, double direction_degrees, double size)
     p.fillPath(head, p.pen().color());
 }
 
-void caption(QPainter& p, QPointF at, const QString& text)
-{
-    p.setPen(Qt::white);
-    p.drawText(at, text);
-}
+// The captions, each at the left end of its baseline.
+struct Caption {
+    QPointF at;
+    const char* text;
+};
+const Caption kCaptions[] = {
+    {QPointF(8, 18), "point d'application"},
+    {QPointF(kArmField.left() - 30, 28), "bras de levier (m)"},
+    {QPointF(kPivot.x() - 14, kPivot.y() + 54), "pivot"},
+    {QPointF(kAngleField.left(), kAngleField.top() - 10), "angle d'application (degrés)"},
+    {QPointF(16, 276), "force appliquée (N)"},
+    {QPointF(318, 276), "moment de la force (N.m)"},
+};
 
 void blank_field(QPainter& p, const QRectF& field)
 {
@@ -61,10 +70,21 @@ void draw(QPainter& p, QSize size)
     p.fillRect(QRect(QPoint(0, 0), size), sky);
     p.setRenderHint(QPainter::Antialiasing);
 
-    // The circle about the pivot, swept by the point of application.
+    QFont font = p.font();
+    font.setPixelSize(14);
+    font.setBold(true);
+    p.setFont(font);
+
+    // The circle about the pivot, swept by the point of application, broken
+    // where it would run through a caption.
+    QRegion around(QRect(QPoint(0, 0), size));
+    for (const Caption& c : kCaptions)
+        around -= p.fontMetrics().boundingRect(c.text).translated(c.at.toPoint()).adjusted(-3, -2, 3, 2);
+    p.setClipRegion(around);
     p.setPen(QPen(QColor(255, 255, 255, 150), 1.5, Qt::DashLine));
     const double arm = kPivot.x() - kApplication.x();
     p.drawEllipse(kPivot, arm, arm);
+    p.setClipping(false);
 
     // The bar, its pivot and its support.
     p.setPen(QPen(QColor(60, 40, 20), 1));
@@ -105,16 +125,9 @@ void draw(QPainter& p, QSize size)
     const QRectF arc(kApplication - QPointF(48, 48), QSizeF(96, 96));
     p.drawArc(arc, 0, static_cast<int>(-kForceAngle * 16));
 
-    QFont font = p.font();
-    font.setPixelSize(14);
-    font.setBold(true);
-    p.setFont(font);
-    caption(p, QPointF(8, 18), "point d'application");
-    caption(p, QPointF(kArmField.left() - 30, 28), "bras de levier (m)");
-    caption(p, QPointF(kPivot.x() - 14, kPivot.y() + 54), "pivot");
-    caption(p, QPointF(kAngleField.left(), kAngleField.top() - 10), "angle d'application (degrés)");
-    caption(p, QPointF(16, 276), "force appliquée (N)");
-    caption(p, QPointF(318, 276), "moment de la force (N.m)");
+    p.setPen(Qt::white);
+    for (const Caption& c : kCaptions)
+        p.drawText(c.at, c.text);
     p.setPen(QPen(Qt::white, 1));
     p.drawLine(QPointF(40, 22), kApplication - QPointF(2, 6));
 

@@ -1,19 +1,21 @@
 // The real window of a form: a QWidget that mirrors any forms::Form.
 //
 // Every control of the form becomes a widget at its place (twips in pixels of
-// the screen) inside its container, in the screen's colours. The widgets show what the model holds and nothing
-// else: a user's action goes to the model through the control's user-action
-// methods (typing runs KeyPress, the insertion, then Change), and the model
-// tells the view what changed through forms::Observer. Updates from the model
-// never travel back to it.
+// the screen) inside its container, in the screen's colours. The widgets show
+// what the model holds and nothing else: a user's action goes to the model
+// through the control's user-action methods (typing runs KeyPress, the
+// insertion, then Change), and the model tells the view what changed through
+// forms::Observer. Updates from the model never travel back to it.
 //
 // Controls on the tab control are placed relative to the tab control's top-left
 // corner, its strip of tabs included; each tab's page starts under the strip.
 #pragma once
 
 #include "forms/forms.h"
+#include "forms/qt/messageboxes.h"
+#include "forms/qt/tabstrip.h"
+#include "forms/qt/values.h"
 
-#include <QMessageBox>
 #include <QWidget>
 
 #include <map>
@@ -24,57 +26,6 @@ class QStackedWidget;
 class QTimer;
 
 namespace view {
-
-// Twips to whole pixels of the screen.
-int pixels(int twips);
-
-// The form's colour (0xBBGGRR or a system-colour reference) as it shows.
-QColor colour(forms::Colour colour);
-// The nearest installed face of the form's font, at its point size.
-QFont font(const forms::Font& font);
-
-// The strip of tabs of a tab control: rows of tabs over the pages, each of the
-// tab control's TabHeight. Clicking a tab selects it in the model.
-//
-// As in a classic multi-row tab control, the row of the selected tab lies next
-// to the page (the rows turn round when another row's tab is selected), and
-// the selected tab stands out raised, joined to its page. The tabs of a row
-// share its width after each has the room its caption needs on two lines.
-class TabStrip : public QWidget {
-    Q_OBJECT
-public:
-    explicit TabStrip(forms::TabControl& tabs, QWidget* parent);
-    QRect tab_rect(int tab) const;
-    int rows() const;
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
-    void keyPressEvent(QKeyEvent*) override;
-    void changeEvent(QEvent*) override;
-
-private:
-    int row_height() const;
-    // The width a tab needs for its caption on two lines, measured once per font.
-    int need(int tab) const;
-    // The place of a row of tabs from the top, the selected tab's row last.
-    int shown_row(int row) const;
-    // The left edges of the row's tabs and, last, the right edge of the row plus one.
-    std::vector<int> edges(int row) const;
-
-    forms::TabControl& tabs_;
-    mutable std::vector<int> needs_;
-};
-
-// Modal message boxes: the prompt with an OK button under the given title.
-class MessageBoxes : public forms::MessageService {
-public:
-    explicit MessageBoxes(QWidget* parent) : parent_(parent) {}
-    std::int16_t show(const std::string& prompt, int buttons, const std::string& title) override;
-
-private:
-    QWidget* parent_;
-};
 
 class FormView : public QWidget, private forms::Observer {
 public:
@@ -107,12 +58,16 @@ private:
     QWidget* create(forms::Control& control, QWidget* parent);
     QWidget* container_widget(const forms::Control& control) const;
     void place(forms::Control& control);
-    // Frames whose captions head columns over their boxes (see FrameView):
-    // follow_heads notes whether a frame's caption may, then arranges them
-    // all; arrange_heads lays out the heads of every such frame, the room each
+    // Frames that declare heads over their boxes (see FrameView and heads.h,
+    // where these members are defined): follow_heads notes whether a frame
+    // declares some, then arranges them all; moves_heads tells whether a
+    // control's change may move them: a control of such a frame or beside it
+    // that moved or changed its size (its text or colour moves nothing);
+    // arrange_heads lays out the heads of every such frame, the room each
     // takes under it and the growth of the frames holding it, and places anew
     // the frames that changed, with their controls.
     void follow_heads(const forms::Control& frame);
+    bool moves_heads(const forms::Control& control);
     void arrange_heads();
     // Pixels between a control's bottom and its container's; free_below, the
     // pixels it may grow by: those gaps less 6 pixels kept, its containers'
@@ -121,6 +76,12 @@ private:
     int free_below(const forms::Control& control) const;
     void sync(forms::Control& control);
     void focus_in(QWidget* widget, Qt::FocusReason reason);
+    // A text box that the program, not the user, hands the focus to (the
+    // model moves the focus there, or a message box gives it back once the
+    // action that showed it is done) has its whole text selected: what the
+    // user types next is the new value, whatever the box showed.
+    void hand_over(forms::Control& control);
+    void message_closed();
 
     forms::Form& form_;
     MessageBoxes messages_;
@@ -129,7 +90,8 @@ private:
     std::map<const forms::TabControl*, QStackedWidget*> pages_;
     std::map<const forms::Control*, QTimer*> timers_; // a QTimer per timer of the form
     std::set<forms::Control*> pending_;                 // changed while the window was hidden
-    std::vector<const forms::Control*> heading_frames_; // frames whose captions head columns
+    std::vector<const forms::Control*> heading_frames_; // frames that declare heads
+    std::map<const forms::Control*, QRect> boxes_;      // their controls' boxes (twips) when last arranged
     bool tab_key_ = false; // the user pressed Tab: the next focus move is theirs
 };
 

@@ -1,0 +1,29 @@
+// A frame: its colour, an etched border and the caption over the border's top,
+// or the heads it declares drawn over their boxes.
+#pragma once
+
+#include "forms/qt/heads.h"
+
+#include <QGroupBox>
+
+namespace view {
+
+class FrameView : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+    const ColumnHeads& heads() const { return heads_; }
+    void set_heads(ColumnHeads heads);
+    // Pixels the frame grows by for a frame in it whose heads take room beyond its bottom.
+    int growth() const { return growth_; }
+    void set_growth(int growth) { growth_ = growth; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    ColumnHeads heads_;
+    int growth_ = 0;
+};
+
+} // namespace view

@@ -1,0 +1,55 @@
+#include "forms/qt/list.h"
+
+#include "forms/qt/styles.h"
+
+#include <QAbstractItemView>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <qdrawutil.h>
+
+namespace view {
+
+ListView::ListView(QWidget* parent) : QComboBox(parent)
+{
+    setMaxVisibleItems(12);
+}
+
+void ListView::showPopup()
+{
+    // Taken on the first opening: a new style makes the list's popup at once,
+    // which a list never opened does not need.
+    if (style() != list_style()) {
+        setStyle(list_style());
+        view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+    QComboBox::showPopup();
+}
+
+void ListView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QRect field = rect();
+    qDrawShadePanel(&p, field, palette(), true, 1, &palette().brush(QPalette::Base));
+    int side = field.height() - 4;
+    QStyleOptionButton button;
+    button.initFrom(this);
+    button.rect = QRect(field.right() - 1 - side, 2, side, side);
+    button.state |= QStyle::State_Raised;
+    style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &button, &p, this);
+    QStyleOption arrow = button;
+    arrow.rect = button.rect.adjusted(side / 4, side / 4, -side / 4, -side / 4);
+    style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &p, this);
+
+    QRect text = QRect(3, 3, button.rect.left() - 5, field.height() - 6);
+    QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    if (hasFocus() && currentIndex() >= 0) {
+        p.fillRect(text, palette().color(group, QPalette::Highlight));
+        p.setPen(palette().color(group, QPalette::HighlightedText));
+    } else {
+        p.setPen(palette().color(group, QPalette::Text));
+    }
+    p.drawText(text.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, currentText());
+}
+
+} // namespace view
