@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libfreetype-dev libfontconfig-dev libpng-dev
+  libcairo2-dev  # only bench/gdi, which compares the drawing layer with Cairo
   fonts-wine fonts-liberation fonts-dejavu-core
   xvfb xauth
 )

@@ -140,8 +140,8 @@ void DrawSymmetric(Tools& tools, const Box& box, const std::vector<raster::Outli
   // diagonally, as GDI's does).
   const Coord top = std::max<Coord>(box.top - tools.width, 0);
   const Coord bottom = std::min<Coord>(box.bottom + tools.width, tools.canvas.height - 1);
-  for (const auto& side : {path, left})
-    raster::WideRun(tools.canvas, side, tools.width, top, bottom, tools.thin.ink);
+  const std::vector<Point> sides[] = {std::move(path), std::move(left)};
+  raster::WideOutline(tools.canvas, sides, tools.width, top, bottom, tools.thin.ink);
 }
 
 bool TooLarge(const Box& box, const Tools& tools) {
@@ -221,7 +221,7 @@ BOOL DrawRoundRect(HDC dc, int l, int t, int r, int b, int ew, int eh) {
 
 BOOL DrawPolygon(HDC dc, const POINT* points, int count) {
   auto tools = ToolsOf(dc);
-  if (!tools || !points || count < 2) return 0;
+  if (!tools || !points || count < 2 || tools->width > kMaxExtent) return 0;
   std::vector<Point> path(static_cast<std::size_t>(count));
   for (std::size_t k = 0; k < path.size(); ++k) path[k] = {points[k].x, points[k].y};
   if (tools->fill) raster::FillPolygon(tools->canvas, path, *tools->fill);
@@ -231,7 +231,7 @@ BOOL DrawPolygon(HDC dc, const POINT* points, int count) {
 
 BOOL DrawLine(HDC dc, int x, int y) {
   auto tools = ToolsOf(dc);
-  if (!tools) return 0;
+  if (!tools || tools->width > kMaxExtent) return 0;
   const POINT from = LookupDc(dc)->position;
   if (tools->pen) {
     const Point path[] = {{from.x, from.y}, {x, y}};

@@ -118,7 +118,8 @@ class Surface {
 // Objects. A failed creation returns 0: an unknown pen or brush style, and BS_PATTERN and
 // BS_INDEXED (this layer has no bitmaps or palettes). A pen's width is taken without its sign,
 // 0 meaning 1; a hatched brush whose hatch is not one of HS_HORIZONTAL..HS_DIAGCROSS paints
-// solid (HS_SOLID). Creation fails too when the table's 65535 handles are in use.
+// solid (HS_SOLID). Creation fails too when the table's 65535 handles are in use. A deleted
+// handle stays invalid for good: a slot of the table is retired after 65535 objects.
 HPEN CreatePen(int style, int width, COLORREF colour);
 HBRUSH CreateBrushIndirect(const LOGBRUSH& brush);
 // Selects a pen or brush into dc and returns the one it replaces; 0 on a bad handle.

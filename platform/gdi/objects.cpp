@@ -25,7 +25,7 @@ struct Slot {
 };
 
 // At most 65535 handles: the low 16 bits of a handle are its slot, the high 16 bits the
-// slot's generation, so that a stale handle is refused.
+// slot's generation, so that a stale handle is refused. A slot serves 65535 generations.
 constexpr std::size_t kMaxSlots = 0x10000;
 
 class Table {
@@ -145,7 +145,9 @@ class Table {
     Slot& slot = slots_[Index(h)];
     if (!slot.stock) --live_;
     slot.kind = Kind::Free;
-    slot.generation = static_cast<std::uint16_t>(slot.generation == 0xFFFF ? 1 : slot.generation + 1);
+    // A slot whose generations are used up is retired: its handles never come back.
+    if (slot.generation == 0xFFFF) return;
+    ++slot.generation;
     free_.push_back(Index(h));
   }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cwchar>
 #include <limits>
+#include <optional>
 
 namespace gdi::raster {
 namespace {
@@ -124,7 +125,7 @@ template <class SpanSink>
 void ScanPolygon(std::span<const Point> points, Coord top, Coord bottom, SpanSink&& span) {
   std::vector<Edge> edges;
   for (std::size_t k = 0; k < points.size(); ++k) {
-    Point p = points[k], q = points[(k + 1) % points.size()];
+    Point p = points[k], q = points[k + 1 < points.size() ? k + 1 : 0];
     if (p.y == q.y) continue;
     if (p.y > q.y) std::swap(p, q);
     const Coord first = std::max(p.y, top), last = std::min(q.y - 1, bottom);
@@ -209,9 +210,18 @@ struct StampSpan {
 };
 using Stamp = std::vector<StampSpan>;
 
+// Presses the stamp's rows that fall in rows top..bottom (its rows are consecutive).
 template <class SpanSink>
-void Press(const Stamp& stamp, Point at, Coord runLength, SpanSink& sink) {
-  for (const StampSpan& s : stamp) sink(at.y + s.y, at.x + s.x0, at.x + s.x1 + runLength);
+void Press(const Stamp& stamp, Point at, Coord runLength, Coord top, Coord bottom,
+           SpanSink& sink) {
+  if (stamp.empty()) return;
+  const Coord first = at.y + stamp.front().y;
+  const auto size = static_cast<Coord>(stamp.size());
+  const Coord begin = std::max<Coord>(top - first, 0), end = std::min(bottom - first + 1, size);
+  for (Coord k = begin; k < end; ++k) {
+    const StampSpan& s = stamp[static_cast<std::size_t>(k)];
+    sink(at.y + s.y, at.x + s.x0, at.x + s.x1 + runLength);
+  }
 }
 
 // The w x w disc of a round cap or join centred on the origin (the extra pixel of an even
@@ -256,13 +266,15 @@ Stamp BandStamp(Point step, Coord width) {
   return band;
 }
 
-// Discs at every point of the column x, rows top..bottom: each row takes the widest disc row
-// that reaches it (the disc's centre row is one of its widest).
+// Discs at every point of the column x, rows from..to, in rows top..bottom: each row takes
+// the widest disc row that reaches it (the disc's centre row is one of its widest).
 template <class SpanSink>
-void PressColumn(const Stamp& disc, Coord x, Coord top, Coord bottom, SpanSink& sink) {
+void PressColumn(const Stamp& disc, Coord x, Coord from, Coord to, Coord top, Coord bottom,
+                 SpanSink& sink) {
   const Coord first = disc.front().y, last = disc.back().y;
-  for (Coord y = top + first; y <= bottom + last; ++y) {
-    const Coord row = std::clamp<Coord>(0, y - bottom, y - top);
+  const Coord end = std::min(to + last, bottom);
+  for (Coord y = std::max(from + first, top); y <= end; ++y) {
+    const Coord row = std::clamp<Coord>(0, y - to, y - from);
     const StampSpan& s = disc[static_cast<std::size_t>(row - first)];
     sink(y, x + s.x0, x + s.x1);
   }
@@ -292,7 +304,7 @@ void StrokeWide(std::span<const Point> points, bool closed, Coord width, Coord t
   std::array<Stamp, 4> diagonals;  // steps (1, 1), (1, -1), (-1, 1), (-1, -1)
   const std::size_t segments = closed ? n : n - 1;
   for (std::size_t k = 0; k < segments; ++k) {
-    const Point p = points[k], q = points[(k + 1) % n];
+    const Point p = points[k], q = points[k + 1 < n ? k + 1 : 0];
     if (!Adjacent(p, q)) {
       ScanPolygon(Band(p, q, width), top, bottom, sink);
       continue;
@@ -300,18 +312,18 @@ void StrokeWide(std::span<const Point> points, bool closed, Coord width, Coord t
     if (p.x == q.x || p.y == q.y) continue;
     Stamp& stamp = diagonals[(q.x < p.x ? 2 : 0) + (q.y < p.y ? 1 : 0)];
     if (stamp.empty()) stamp = BandStamp({q.x - p.x, q.y - p.y}, width);
-    Press(stamp, p, 0, sink);
+    Press(stamp, p, 0, top, bottom, sink);
   }
   for (std::size_t k = 0; k < n;) {
     const std::size_t across = RunEnd(points, k, {1, 0}), down = RunEnd(points, k, {0, 1});
     const std::size_t up = RunEnd(points, k, {0, -1});
     if (across > k || (down == k && up == k)) {
-      Press(disc, points[k], points[across].x - points[k].x, sink);
+      Press(disc, points[k], points[across].x - points[k].x, top, bottom, sink);
       k = across + 1;
     } else {
       const std::size_t end = std::max(down, up);
       PressColumn(disc, points[k].x, std::min(points[k].y, points[end].y),
-                  std::max(points[k].y, points[end].y), sink);
+                  std::max(points[k].y, points[end].y), top, bottom, sink);
       k = end + 1;
     }
   }
@@ -325,27 +337,141 @@ void WidePath(const Canvas& canvas, std::span<const Point> points, bool closed, 
              [&](Coord y, Coord x0, Coord x1) { Span(canvas, y, x0, x1, ink); });
 }
 
-void WideRun(const Canvas& canvas, std::span<const Point> points, Coord width, Coord top,
-             Coord bottom, const Ink& ink) {
-  struct Run {
-    Coord x0, x1;
+namespace {
+
+// A span of one row, to be merged with the others of its row.
+struct RowSpan {
+  Coord y, x0, x1;
+};
+
+// The band rows of a diagonal step that the discs at its two ends leave uncovered: the only
+// ones the band adds to them.
+Stamp BandExcess(Point step, Coord width, const Stamp& disc) {
+  const Coord first = disc.front().y;
+  auto discRow = [&](Coord y, Coord shift, Coord& lo, Coord& hi) {
+    if (y < first || y - first >= static_cast<Coord>(disc.size())) return;
+    const StampSpan& s = disc[static_cast<std::size_t>(y - first)];
+    lo = std::min(lo, s.x0 + shift);
+    hi = std::max(hi, s.x1 + shift);
   };
-  std::vector<Run> pending(static_cast<std::size_t>(std::max<Coord>(bottom - top + 1, 0)),
-                           Run{1, 0});
-  StrokeWide(points, false, width, top, bottom, [&](Coord y, Coord x0, Coord x1) {
-    if (y < top || y > bottom) return;
-    Run& run = pending[static_cast<std::size_t>(y - top)];
-    if (run.x0 <= run.x1 && x0 <= run.x1 + 1 && x1 + 1 >= run.x0) {
-      run = {std::min(run.x0, x0), std::max(run.x1, x1)};
-      return;
-    }
-    if (run.x0 <= run.x1) Span(canvas, y, run.x0, run.x1, ink);
-    run = {x0, x1};
-  });
-  for (Coord y = top; y <= bottom; ++y) {
-    const Run& run = pending[static_cast<std::size_t>(y - top)];
-    if (run.x0 <= run.x1) Span(canvas, y, run.x0, run.x1, ink);
+  Stamp excess;
+  for (const StampSpan& b : BandStamp(step, width)) {
+    Coord lo = std::numeric_limits<Coord>::max(), hi = std::numeric_limits<Coord>::min();
+    discRow(b.y, 0, lo, hi);  // the two discs of neighbours touch: their rows are one span
+    discRow(b.y - step.y, step.x, lo, hi);
+    if (b.x0 < lo || b.x1 > hi) excess.push_back(b);
   }
+  return excess;
+}
+
+// The discs along a piece of a path whose points are neighbours and whose rows never turn
+// back. Consecutive points' disc rows overlap or touch (the rows of a disc are nested and
+// the points one step apart), so in each row the discs cover one span: from the least of
+// (leftmost point of row r) + (left end of disc row y - r) to the greatest of the right ends.
+void PieceSpans(std::span<const Point> piece, const Stamp& disc, Coord top, Coord bottom,
+                std::vector<RowSpan>& out) {
+  Coord rowTop = piece.front().y, rowBottom = rowTop;
+  for (const Point& p : piece) {
+    rowTop = std::min(rowTop, p.y);
+    rowBottom = std::max(rowBottom, p.y);
+  }
+  const Coord first = disc.front().y, last = disc.back().y;
+  const Coord from = std::max(rowTop + first, top), to = std::min(rowBottom + last, bottom);
+  if (from > to) return;
+  struct Extent {
+    Coord left = std::numeric_limits<Coord>::max(), right = std::numeric_limits<Coord>::min();
+  };
+  std::vector<Extent> rows(static_cast<std::size_t>(rowBottom - rowTop + 1));
+  for (const Point& p : piece) {
+    Extent& e = rows[static_cast<std::size_t>(p.y - rowTop)];
+    e.left = std::min(e.left, p.x);
+    e.right = std::max(e.right, p.x);
+  }
+  for (Coord y = from; y <= to; ++y) {
+    // Rows r of the piece whose disc reaches row y: first <= y - r <= last.
+    const Coord r0 = std::max(rowTop, y - last), r1 = std::min(rowBottom, y - first);
+    Coord lo = std::numeric_limits<Coord>::max(), hi = std::numeric_limits<Coord>::min();
+    const Extent* row = &rows[static_cast<std::size_t>(r0 - rowTop)];
+    const StampSpan* s = &disc[static_cast<std::size_t>(y - r0 - first)];
+    for (Coord k = 0; k <= r1 - r0; ++k) {
+      lo = std::min(lo, row[k].left + (s - k)->x0);
+      hi = std::max(hi, row[k].right + (s - k)->x1);
+    }
+    out.push_back({y, lo, hi});
+  }
+}
+
+// Paints the spans row by row, each row once: the spans of a row that overlap or touch are
+// painted as one.
+void PaintRows(const Canvas& canvas, std::vector<RowSpan>& spans, Coord top, Coord bottom,
+               const Ink& ink) {
+  // Spans sorted by row (counting sort), then by left end within each row.
+  std::vector<std::uint32_t> start(static_cast<std::size_t>(bottom - top + 2), 0);
+  for (const RowSpan& s : spans) ++start[static_cast<std::size_t>(s.y - top + 1)];
+  for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
+  std::vector<RowSpan> sorted(spans.size());
+  {
+    std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+    for (const RowSpan& s : spans) sorted[next[static_cast<std::size_t>(s.y - top)]++] = s;
+  }
+  for (Coord y = top; y <= bottom; ++y) {
+    RowSpan* begin = sorted.data() + start[static_cast<std::size_t>(y - top)];
+    RowSpan* end = sorted.data() + start[static_cast<std::size_t>(y - top + 1)];
+    if (begin == end) continue;
+    for (RowSpan* a = begin + 1; a < end; ++a)  // a few spans: insertion sort
+      for (RowSpan* b = a; b > begin && b->x0 < (b - 1)->x0; --b) std::swap(*b, *(b - 1));
+    Coord x0 = begin->x0, x1 = begin->x1;
+    for (RowSpan* a = begin + 1; a < end; ++a) {
+      if (a->x0 > x1 + 1) {
+        Span(canvas, y, x0, x1, ink);
+        x0 = a->x0;
+      }
+      x1 = std::max(x1, a->x1);
+    }
+    Span(canvas, y, x0, x1, ink);
+  }
+}
+
+}  // namespace
+
+void WideOutline(const Canvas& canvas, std::span<const std::vector<Point>> paths, Coord width,
+                 Coord top, Coord bottom, const Ink& ink) {
+  top = std::max<Coord>(top, 0);
+  bottom = std::min<Coord>(bottom, canvas.height - 1);
+  if (top > bottom || canvas.width <= 0) return;
+  const Stamp disc = DiscStamp(width);
+  std::array<std::optional<Stamp>, 4> excess;  // steps (1, 1), (1, -1), (-1, 1), (-1, -1)
+  std::vector<RowSpan> spans;
+  auto keep = [&](Coord y, Coord x0, Coord x1) {
+    if (y >= top && y <= bottom && x1 >= 0 && x0 < canvas.width) spans.push_back({y, x0, x1});
+  };
+  for (const std::vector<Point>& points : paths) {
+    std::size_t pieceStart = 0;
+    Coord direction = 0;  // the way the rows of the current piece go: 1, -1 or not yet 0
+    for (std::size_t k = 0; k < points.size(); ++k) {
+      const bool last = k + 1 == points.size();
+      const Point p = points[k], q = last ? p : points[k + 1];
+      const Coord dy = q.y - p.y;
+      const bool adjacent = Adjacent(p, q);
+      if (!adjacent) {
+        ScanPolygon(Band(p, q, width), top, bottom, keep);
+      } else if (p.x != q.x && p.y != q.y) {
+        auto& stamp = excess[(q.x < p.x ? 2 : 0) + (q.y < p.y ? 1 : 0)];
+        if (!stamp) stamp = BandExcess({q.x - p.x, q.y - p.y}, width, disc);
+        for (const StampSpan& b : *stamp) keep(p.y + b.y, p.x + b.x0, p.x + b.x1);
+      }
+      if (last || !adjacent || (dy != 0 && direction != 0 && dy != direction)) {
+        PieceSpans(std::span(points).subspan(pieceStart, k + 1 - pieceStart), disc, top, bottom,
+                   spans);
+        pieceStart = k + 1;
+        direction = 0;
+        // A piece that turns back goes on from the point where it turns.
+        if (adjacent && !last) pieceStart = k;
+      }
+      if (adjacent && dy != 0 && direction == 0) direction = dy;
+    }
+  }
+  PaintRows(canvas, spans, top, bottom, ink);
 }
 
 }  // namespace gdi::raster

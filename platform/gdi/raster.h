@@ -68,9 +68,10 @@ std::vector<OutlineRow> EllipseOutline(Coord width, Coord height);
 void WidePath(const Canvas& canvas, std::span<const Point> points, bool closed, Coord width,
               const Ink& ink);
 
-// Strokes an open path as WidePath does, in rows top..bottom only: the runs that overlap or
-// touch as the path goes on are painted as one.
-void WideRun(const Canvas& canvas, std::span<const Point> points, Coord width, Coord top,
-             Coord bottom, const Ink& ink);
+// Strokes open paths as WidePath does, in rows top..bottom only, each row painted once. The
+// work goes with the rows painted: each row takes a span per piece of a path whose points
+// are neighbours, whatever the pen's width.
+void WideOutline(const Canvas& canvas, std::span<const std::vector<Point>> paths, Coord width,
+                 Coord top, Coord bottom, const Ink& ink);
 
 }  // namespace gdi::raster

@@ -154,6 +154,7 @@ struct Hostile {
   int figure;  // 0 rectangle, 1 ellipse, 2 round rect, 3 polygon, 4 line
   int l, t, r, b;
   bool drawn;
+  int inked = -1;  // pixels of the 40 x 30 surface the figure paints, when known
 };
 
 void PrintTo(const Hostile& hostile, std::ostream* out) { *out << hostile.what; }
@@ -183,6 +184,8 @@ TEST_P(GdiHostile, ClipsOrFailsCleanly) {
   EXPECT_EQ(done != 0, h.drawn);
   if (!h.drawn) {
     EXPECT_EQ(InkedPixels(s), 0);
+  } else if (h.inked >= 0) {
+    EXPECT_EQ(InkedPixels(s), h.inked);
   }
   gdi::SelectObject(dc, oldPen);
   gdi::SelectObject(dc, oldBrush);
@@ -203,13 +206,91 @@ INSTANTIATE_TEST_SUITE_P(
         Hostile{"round rect over the whole range", 1, 2, INT_MIN, 0, INT_MAX, 20, false},
         Hostile{"polygon over the whole range", 5, 3, INT_MIN, INT_MIN, INT_MAX, INT_MAX, true},
         Hostile{"line over the whole range", 1, 4, INT_MIN, INT_MIN, INT_MAX, INT_MAX, true},
-        Hostile{"wide line over the whole range", 9, 4, INT_MIN, INT_MAX, INT_MAX, INT_MIN, true}),
+        Hostile{"wide line over the whole range", 9, 4, INT_MIN, INT_MAX, INT_MAX, INT_MIN, true},
+        // Pens past the limit fail whatever the figure; pens up to it draw no slower than
+        // the pixels they reach on the surface.
+        Hostile{"polygon with a pen past the limit", (1 << 18) + 1, 3, 2, 2, 30, 20, false},
+        Hostile{"polygon with the widest pen", INT_MAX, 3, 2, 2, 30, 20, false},
+        Hostile{"line with a pen of 2 to the 20th", 1 << 20, 4, 2, 2, 30, 20, false},
+        Hostile{"line with INT_MIN width", INT_MIN, 4, 2, 2, 30, 20, false},
+        Hostile{"ellipse with the widest pen", 1 << 18, 1, 0, 0, 1 << 18, 1 << 18, true, 1200},
+        Hostile{"round rect with the widest pen", 1 << 18, 2, 0, 0, 1 << 18, 1 << 18, true, 1200},
+        Hostile{"polygon with the widest pen allowed", 1 << 18, 3, 0, 0, 1 << 18, 1 << 18, true,
+                1200},
+        Hostile{"line with the widest pen allowed", 1 << 18, 4, INT_MIN, INT_MAX, INT_MAX, INT_MIN,
+                true, 1200},
+        Hostile{"ellipse pen far around the surface", 1000, 1, -(1 << 17), -(1 << 17), 1 << 17,
+                1 << 17, true, 1200},
+        Hostile{"round rect pen far around the surface", 1 << 16, 2, -(1 << 17), -(1 << 17),
+                1 << 17, 1 << 17, true, 1200}),
     [](const auto& info) {
       std::string name = info.param.what;
       for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
       return name;
     });
+
+// Drawn on a small surface, a wide-pen figure paints the same pixels as the same window of
+// it drawn whole on a large one: what lies off the surface is skipped, not lost.
+TEST(GdiClipping, ASmallSurfaceShowsItsWindowOfTheWholeFigure) {
+  constexpr int kSize = 400;
+  gdi::Surface whole(kSize, kSize);
+  for (const int pen : {1, 2, 6, 7, 60}) {
+    for (int figure = 0; figure < 4; ++figure) {
+      auto draw = [&](gdi::Surface& s, int dx, int dy) {
+        s.fill(kWhite);
+        const gdi::HDC dc = s.hdc();
+        const gdi::HPEN p = gdi::CreatePen(gdi::PS_SOLID, pen, kInk);
+        const gdi::HGDIOBJ oldPen = gdi::SelectObject(dc, p);
+        const gdi::HBRUSH b = gdi::CreateBrushIndirect({gdi::BS_NULL, 0, 0});
+        const gdi::HGDIOBJ oldBrush = gdi::SelectObject(dc, b);
+        const gdi::POINT star[] = {{40 - dx, 200 - dy}, {380 - dx, 60 - dy}, {250 - dx, 390 - dy},
+                                   {200 - dx, 20 - dy}, {150 - dx, 330 - dy}};
+        switch (figure) {
+          case 0: gdi::Ellipse(dc, 30 - dx, 40 - dy, 371 - dx, 350 - dy); break;
+          case 1: gdi::RoundRect(dc, 30 - dx, 40 - dy, 371 - dx, 350 - dy, 150, 90); break;
+          case 2: gdi::Polygon(dc, star, 5); break;
+          default:
+            gdi::MoveToEx(dc, 20 - dx, 380 - dy, nullptr);
+            gdi::LineTo(dc, 390 - dx, 30 - dy);
+        }
+        gdi::SelectObject(dc, oldPen);
+        gdi::SelectObject(dc, oldBrush);
+        gdi::DeleteObject(p);
+        gdi::DeleteObject(b);
+      };
+      draw(whole, 0, 0);
+      for (const auto& [x, y] : {std::pair{0, 0}, std::pair{170, 5}, std::pair{336, 300},
+                                std::pair{-20, 180}, std::pair{150, 150}}) {
+        gdi::Surface window(64, 48);
+        draw(window, x, y);
+        int differences = 0;
+        for (int wy = 0; wy < window.height(); ++wy)
+          for (int wx = 0; wx < window.width(); ++wx) {
+            const bool inside = x + wx >= 0 && x + wx < kSize && y + wy >= 0 && y + wy < kSize;
+            differences += inside && window.colourAt(wx, wy) != whole.colourAt(x + wx, y + wy);
+          }
+        EXPECT_EQ(differences, 0) << "pen " << pen << ", figure " << figure << ", window at "
+                                  << x << ", " << y;
+      }
+    }
+  }
+}
+
+// A handle deleted stays invalid however often its slot of the table is used again.
+TEST(GdiObjects, AStaleHandleNeverComesBack) {
+  gdi::Surface s(4, 4);
+  const gdi::HPEN stale = gdi::CreatePen(gdi::PS_SOLID, 1, kInk);
+  ASSERT_TRUE(gdi::DeleteObject(stale));
+  for (int k = 0; k < 0x10000; ++k) {
+    const gdi::HPEN pen = gdi::CreatePen(gdi::PS_SOLID, 1, kInk);
+    ASSERT_NE(pen, 0u);
+    ASSERT_NE(pen, stale) << "after " << k << " uses";
+    ASSERT_TRUE(gdi::DeleteObject(pen));
+  }
+  EXPECT_EQ(gdi::SelectObject(s.hdc(), stale), 0u);
+  EXPECT_FALSE(gdi::DeleteObject(stale));
+}
 
 TEST(GdiPolygon, RefusesTooFewOrMissingPoints) {
   gdi::Surface s(10, 10);
