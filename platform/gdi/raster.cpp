@@ -233,10 +233,13 @@ Stamp DiscStamp(Coord width) {
 // a half up, for a slanted segment; truncated for a straight one.
 std::array<Point, 4> Band(Point p, Point q, Coord width) {
   const Coord dx = q.x - p.x, dy = q.y - p.y;
+  const bool straight = dx == 0 || dy == 0;
   const double across = static_cast<double>(width) / std::hypot(double(dx), double(dy));
-  const double ex = static_cast<double>(std::abs(dy)) * across;
-  const double ey = static_cast<double>(std::abs(dx)) * across;
-  const double rounding = dx == 0 || dy == 0 ? 0 : 0.5;
+  // A straight segment's extent is the width itself, taken whole: the quotient above can
+  // fall a hair short of it.
+  const double ex = straight ? double(width) : static_cast<double>(std::abs(dy)) * across;
+  const double ey = straight ? double(width) : static_cast<double>(std::abs(dx)) * across;
+  const double rounding = straight ? 0 : 0.5;
   auto half = [rounding](double extent, double extra) {
     return static_cast<Coord>(std::floor((extent + extra) / 2 + rounding));
   };
