@@ -159,14 +159,89 @@ void FillPolygon(const Canvas& canvas, std::span<const Point> points, const Ink&
               [&](Coord y, Coord x0, Coord x1) { Span(canvas, y, x0, x1, ink); });
 }
 
-// The ellipse of a w x h box stepped as a Bresenham-type curve through the box's pixels
-// (error terms after A. Zingl, "A Rasterizing Algorithm for Drawing Curves").
-std::vector<OutlineRow> EllipseOutline(Coord width, Coord height) {
-  std::vector<OutlineRow> rows(static_cast<std::size_t>(std::max<Coord>(height, 0)),
-                               OutlineRow{width, -1});
+// Both walks below step the ellipse of a w x h box by its error term (after A. Zingl, "A
+// Rasterizing Algorithm for Drawing Curves"), from the middle of its right side (row h / 2)
+// down towards its bottom, one pixel left, down or both at a time.
+namespace {
+
+struct EllipseStepper {
+  Coord a, b, dx, dy, err;
+  explicit EllipseStepper(Coord w, Coord h)
+      : a(w - 1), b(h - 1), dx(4 * (1 - a) * b * b), dy(4 * (1 + (b & 1)) * a * a),
+        err(dx + dy + (b & 1) * a * a) {}
+  // Steps once; tells whether the walk moved inwards (left) and downwards.
+  void step(bool& inwards, bool& down) {
+    const Coord e2 = 2 * err;
+    inwards = e2 >= dx;
+    down = e2 <= dy;
+    if (inwards) err += dx += 8 * b * b;
+    if (down) err += dy += 8 * a * a;
+  }
+};
+
+}  // namespace
+
+std::vector<Point> EllipseQuarter(Coord width, Coord height) {
+  std::vector<Point> points;
+  if (width < 1 || height < 1) return points;
+  EllipseStepper stepper(width, height);
+  for (Point p{width - 1, height / 2}; p.x >= width / 2;) {
+    points.push_back(p);
+    bool inwards, down;
+    stepper.step(inwards, down);
+    p.x -= inwards;
+    p.y += down;
+  }
+  return points;
+}
+
+namespace {
+
+// Walks the region's right half from row h / 2 down, handing each row reached and its inset
+// to `row`; returns the row the walk ended on (h or more when it overran the box).
+template <class RowSink>
+Coord WalkRegion(Coord width, Coord height, RowSink&& row) {
+  EllipseStepper stepper(width, height);
+  Coord x = 0, y = height / 2;
+  row(y, x);
+  while (x <= width / 2) {
+    bool inwards, down;
+    stepper.step(inwards, down);
+    x += inwards;
+    if (down && ++y < height) row(y, x);
+  }
+  return y;
+}
+
+}  // namespace
+
+std::vector<Coord> EllipseRegionInsets(Coord width, Coord height) {
+  std::vector<Coord> insets(static_cast<std::size_t>(std::max<Coord>(height, 0)), -1);
+  if (width < 1 || height < 1) return insets;
+  WalkRegion(width, height, [&](Coord y, Coord x) { insets[static_cast<std::size_t>(y)] = x; });
+  for (Coord k = 0; k < height / 2; ++k)
+    insets[static_cast<std::size_t>(k)] = insets[static_cast<std::size_t>(height - 1 - k)];
+  return insets;
+}
+
+bool EllipseRegionOverruns(Coord width, Coord height) {
+  return width >= 1 && height >= 1 && WalkRegion(width, height, [](Coord, Coord) {}) >= height;
+}
+
+namespace {
+
+// The rows of a round pen's disc: the ellipse of its w x h box stepped as a Bresenham-type
+// curve, in row y the columns inner..outer of the right half.
+struct DiscRow {
+  Coord inner = 0;
+  Coord outer = 0;
+};
+std::vector<DiscRow> DiscRows(Coord width, Coord height) {
+  std::vector<DiscRow> rows(static_cast<std::size_t>(std::max<Coord>(height, 0)),
+                               DiscRow{width, -1});
   if (width <= 0 || height <= 0 || (width == 1 && height == 1)) return {};
   auto mark = [&](Coord y, Coord x) {
-    OutlineRow& row = rows[static_cast<std::size_t>(y)];
+    DiscRow& row = rows[static_cast<std::size_t>(y)];
     row.inner = std::min(row.inner, x);
     row.outer = std::max(row.outer, x);
   };
@@ -201,8 +276,6 @@ std::vector<OutlineRow> EllipseOutline(Coord width, Coord height) {
   return rows;
 }
 
-namespace {
-
 // A shape drawn many times over by a wide pen, as spans relative to where it is stamped.
 struct StampSpan {
   Coord y, x0, x1;
@@ -217,7 +290,7 @@ void Press(const Stamp& stamp, Point at, Coord runLength, SpanSink& sink) {
 // The w x w disc of a round cap or join centred on the origin (the extra pixel of an even
 // width lies top/left).
 Stamp DiscStamp(Coord width) {
-  const auto rows = EllipseOutline(width, width);
+  const auto rows = DiscRows(width, width);
   Stamp disc;
   for (Coord y = 0; y < width; ++y) {
     const Coord outer = rows[static_cast<std::size_t>(y)].outer;

@@ -54,14 +54,19 @@ void Line(const Canvas& canvas, Point a, Point b, ThinPen& pen);
 // one on a right or bottom edge is out.
 void FillPolygon(const Canvas& canvas, std::span<const Point> points, const Ink& ink);
 
-// A box's ellipse outline, row by row: in row y of the box the right half of the outline
-// covers the columns right[y].inner..right[y].outer (offsets from the box's left edge); the
-// left half mirrors it. Empty for a 1 x 1 box.
-struct OutlineRow {
-  Coord inner = 0;
-  Coord outer = 0;
-};
-std::vector<OutlineRow> EllipseOutline(Coord width, Coord height);
+// The bottom-right quarter of the ellipse of a w x h box as GDI steps its outline: points
+// relative to the box, from the rightmost one of row h / 2 down towards the bottom, each a
+// neighbour of the one before; the walk stops once it has passed the box's middle column.
+std::vector<Point> EllipseQuarter(Coord width, Coord height);
+
+// The ellipse region of a w x h box (what GDI fills): in row y it spans the columns
+// insets[y]..w - 1 - insets[y] of the box; -1 for a row the region does not reach. A row
+// whose inset passes the middle is empty.
+std::vector<Coord> EllipseRegionInsets(Coord width, Coord height);
+// Whether that walk passes the box's bottom row before it reaches the middle column (tall,
+// narrow boxes): Wine's GDI then writes past its region's rows and paints stray spans,
+// even outside the box; this layer leaves the rows it has not reached empty.
+bool EllipseRegionOverruns(Coord width, Coord height);
 
 // Strokes a path with a solid pen `width` pixels wide (more than 1): each segment is a band
 // centred on it, each vertex a disc. A closed path joins its last point to its first.
