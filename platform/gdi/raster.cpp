@@ -224,8 +224,8 @@ std::vector<Coord> EllipseRegionInsets(Coord width, Coord height) {
   return insets;
 }
 
-bool EllipseRegionOverruns(Coord width, Coord height) {
-  return width >= 1 && height >= 1 && WalkRegion(width, height, [](Coord, Coord) {}) >= height;
+bool EllipseRegionComplete(Coord width, Coord height) {
+  return width < 1 || height < 1 || WalkRegion(width, height, [](Coord, Coord) {}) == height - 1;
 }
 
 namespace {

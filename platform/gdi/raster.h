@@ -63,10 +63,11 @@ std::vector<Point> EllipseQuarter(Coord width, Coord height);
 // insets[y]..w - 1 - insets[y] of the box; -1 for a row the region does not reach. A row
 // whose inset passes the middle is empty.
 std::vector<Coord> EllipseRegionInsets(Coord width, Coord height);
-// Whether that walk passes the box's bottom row before it reaches the middle column (tall,
-// narrow boxes): Wine's GDI then writes past its region's rows and paints stray spans,
-// even outside the box; this layer leaves the rows it has not reached empty.
-bool EllipseRegionOverruns(Coord width, Coord height);
+// Whether that walk ends on the box's bottom row, having set every row from h / 2 down once.
+// Tall, narrow boxes end above it or overrun it: Wine's GDI then fills rows it never set or
+// writes past its last one and paints stray spans, even outside the box; this layer leaves
+// the rows the walk did not reach empty.
+bool EllipseRegionComplete(Coord width, Coord height);
 
 // Strokes a path with a solid pen `width` pixels wide (more than 1): each segment is a band
 // centred on it, each vertex a disc. A closed path joins its last point to its first.

@@ -44,12 +44,13 @@ const char* const kPenStyles[] = {"solid", "dash", "dot", "dashdot", "dashdotdot
 unsigned random_colour(Random& random) { return static_cast<unsigned>(random.next() & 0xFFFFFF); }
 
 // Whether a real GDI (Wine's) would paint stray spans for the figure: a filled ellipse or
-// rounded rectangle whose corner's region walk overruns it (see gdi/raster.h).
+// rounded rectangle whose corner's region walk does not end on its bottom row (see
+// gdi/raster.h).
 bool strays(int kind, int brushKind, int l, int t, int r, int b, int ew, int eh) {
   const int w = std::abs(r - l), h = std::abs(b - t);
   const int cw = kind == 1 ? w : std::min(std::abs(ew), w), ch = kind == 1 ? h : std::min(std::abs(eh), h);
   return (kind == 1 || kind == 2) && brushKind != 1 && cw > 2 && ch > 2 &&
-         gdi::raster::EllipseRegionOverruns(cw, ch);
+         !gdi::raster::EllipseRegionComplete(cw, ch);
 }
 
 // One picture: a surface and one figure (lines: a fan of them from one point, in every
