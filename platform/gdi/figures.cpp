@@ -83,7 +83,7 @@ void Stroke(Tools& tools, std::span<const Point> path) {
     return;
   }
   for (std::size_t k = 0; k < path.size(); ++k)
-    raster::Line(tools.canvas, path[k], path[(k + 1) % path.size()], tools.thin);
+    raster::Line(tools.canvas, path[k], path[k + 1 < path.size() ? k + 1 : 0], tools.thin);
 }
 
 struct Box {
@@ -97,115 +97,75 @@ Box Normalised(int l, int t, int r, int b) {
   return Box{std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
 }
 
-// The outline of a figure symmetric about its box's centre lines, as rows: in row y the
-// right side covers columns rows[y].inner..outer of the box, the left side their mirror.
-// Fills the inside (without the outline when there is a pen) and strokes the outline; the
-// dashes of a styled pen start at the rightmost point of row dashRow.
-void DrawSymmetric(Tools& tools, const Box& box, const std::vector<raster::OutlineRow>& rows,
-                   Coord dashRow) {
-  const Coord w = box.width();
-  if (tools.fill) {
-    for (Coord y = 0; y < box.height(); ++y) {
-      const auto& row = rows[static_cast<std::size_t>(y)];
-      const Coord edge = tools.pen ? row.inner - 1 : row.outer;
-      raster::Span(tools.canvas, box.top + y, box.left + w - 1 - edge, box.left + edge,
-                   *tools.fill);
-    }
-  }
-  if (!tools.pen) return;
-  // The right side of the outline, top to bottom; the left side is its mirror.
-  std::vector<Point> path;
-  std::size_t dashStart = 0;
-  const Coord h = box.height(), middle = (h - 1) / 2;
-  for (Coord y = 0; y < h; ++y) {
-    const auto& row = rows[static_cast<std::size_t>(y)];
-    for (Coord k = 0; k <= row.outer - row.inner; ++k)
-      path.push_back({box.left + (y <= middle ? row.inner + k : row.outer - k), box.top + y});
-    if (y == dashRow) dashStart = path.size() - 1;
-  }
-  const Coord mirror = 2 * box.left + w - 1;
-  std::vector<Point> left(path.rbegin(), path.rend());
-  for (Point& p : left) p.x = mirror - p.x;
-  if (tools.width == 1) {
-    // The dashes run counter-clockwise.
-    path.insert(path.end(), left.begin(), left.end());
-    std::rotate(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(dashStart) + 1,
-                path.end());
-    std::reverse(path.begin(), path.end());
-    Stroke(tools, path);
-    return;
-  }
-  // An even pen is not symmetric (its extra pixel lies left): each side is stroked itself,
-  // as the discs and bands cover it (a 6-pixel pen leaves holes where the curve steps
-  // diagonally, as GDI's does).
-  const Coord top = std::max<Coord>(box.top - tools.width, 0);
-  const Coord bottom = std::min<Coord>(box.bottom + tools.width, tools.canvas.height - 1);
-  const std::vector<Point> sides[] = {std::move(path), std::move(left)};
-  raster::WideOutline(tools.canvas, sides, tools.width, top, bottom, tools.thin.ink);
-}
-
 bool TooLarge(const Box& box, const Tools& tools) {
   return box.width() > kMaxExtent || box.height() > kMaxExtent || tools.width > kMaxExtent;
+}
+
+void DrawRectangleIn(Tools& tools, const Box& box) {
+  if (tools.fill) {
+    const Coord inset = tools.pen ? 1 : 0;
+    const Coord last = std::min<Coord>(box.bottom - 2, tools.canvas.height - 1);
+    for (Coord y = std::max<Coord>(box.top + inset, 0); y <= last; ++y)
+      raster::Span(tools.canvas, y, box.left + inset, box.right - 2, *tools.fill);
+  }
+  const Point path[] = {{box.right - 1, box.top},
+                        {box.left, box.top},
+                        {box.left, box.bottom - 1},
+                        {box.right - 1, box.bottom - 1}};
+  Stroke(tools, path);
 }
 
 BOOL DrawRectangle(HDC dc, int l, int t, int r, int b) {
   auto tools = ToolsOf(dc);
   const Box box = Normalised(l, t, r, b);
   if (!tools || tools->width > kMaxExtent) return 0;
-  if (box.empty()) return 1;
-  if (tools->fill) {
-    const Coord inset = tools->pen ? 1 : 0;
-    const Coord last = std::min<Coord>(box.bottom - 2, tools->canvas.height - 1);
-    for (Coord y = std::max<Coord>(box.top + inset, 0); y <= last; ++y)
-      raster::Span(tools->canvas, y, box.left + inset, box.right - 2, *tools->fill);
-  }
-  const Point path[] = {{box.right - 1, box.top},
-                        {box.left, box.top},
-                        {box.left, box.bottom - 1},
-                        {box.right - 1, box.bottom - 1}};
-  Stroke(*tools, path);
+  if (!box.empty()) DrawRectangleIn(*tools, box);
   return 1;
+}
+
+// A rounded rectangle whose corner ellipse is cw x ch (an ellipse is one whose corner is
+// its whole box), as GDI draws it:
+// - a corner 2 pixels or less wide or high makes a plain rectangle;
+// - the inside is the rounded region (its corners from EllipseRegionInsets), the outline
+//   drawn over it;
+// - the outline is a closed path: the corner ellipse's quarter (EllipseQuarter) at the
+//   bottom right, mirrored to the other corners, the straight sides joining them; a 1-pixel
+//   pen steps it segment by segment, its dashes running counter-clockwise from the right
+//   end of the middle row; a wide pen strokes it with discs and bands.
+void DrawRounded(Tools& tools, const Box& box, Coord cw, Coord ch) {
+  if (cw <= 2 || ch <= 2) return DrawRectangleIn(tools, box);
+  const Coord w = box.width(), h = box.height();
+  if (tools.fill) {
+    const auto insets = raster::EllipseRegionInsets(cw, ch);
+    const Coord first = std::max<Coord>(0, -box.top);
+    const Coord last = std::min<Coord>(h - 1, tools.canvas.height - 1 - box.top);
+    for (Coord y = first; y <= last; ++y) {
+      const Coord row = y < ch / 2 ? y : y >= h - ch + ch / 2 ? y - (h - ch) : -1;
+      const Coord inset = row < 0 ? 0 : insets[static_cast<std::size_t>(row)];
+      if (inset >= 0 && 2 * inset < w)
+        raster::Span(tools.canvas, box.top + y, box.left + inset, box.right - 1 - inset,
+                     *tools.fill);
+    }
+  }
+  if (!tools.pen) return;
+  const auto quarter = raster::EllipseQuarter(cw, ch);
+  std::vector<Point> path;
+  path.reserve(4 * quarter.size());
+  for (const Point& p : quarter) path.push_back({box.right - cw + p.x, box.bottom - ch + p.y});
+  for (std::size_t k = quarter.size(); k-- > 0;)
+    path.push_back({box.left + box.right - 1 - path[k].x, path[k].y});
+  for (std::size_t k = 2 * quarter.size(); k-- > 0;)
+    path.push_back({path[k].x, box.top + box.bottom - 1 - path[k].y});
+  std::reverse(path.begin(), path.end());
+  Stroke(tools, path);
 }
 
 BOOL DrawEllipse(HDC dc, int l, int t, int r, int b) {
   auto tools = ToolsOf(dc);
   const Box box = Normalised(l, t, r, b);
   if (!tools || TooLarge(box, *tools)) return 0;
-  const auto rows = raster::EllipseOutline(box.width(), box.height());
-  if (!box.empty() && !rows.empty()) DrawSymmetric(*tools, box, rows, (box.height() - 1) / 2);
+  if (!box.empty()) DrawRounded(*tools, box, box.width(), box.height());
   return 1;
-}
-
-// The rounded rectangle's rows: the corner ellipse's halves moved to the box's corners,
-// joined by straight edges.
-std::vector<raster::OutlineRow> RoundRectRows(const Box& box, Coord ew, Coord eh, bool thin) {
-  const auto corner = raster::EllipseOutline(ew, eh);
-  const Coord w = box.width(), h = box.height();
-  std::vector<raster::OutlineRow> rows(static_cast<std::size_t>(h), {w - 1, w - 1});
-  if (corner.empty()) {  // 1 x 1 corners: a plain rectangle
-    rows.front() = rows.back() = {w / 2, w - 1};
-    return rows;
-  }
-  // A narrow corner's tip row, which its curve does not reach, is filled as far as the
-  // inside of the next row's outline and not outlined.
-  auto place = [&](Coord y, Coord cornerRow, Coord inwards) {
-    auto row = corner[static_cast<std::size_t>(cornerRow)];
-    if (row.outer < row.inner) {
-      const Coord next = corner[static_cast<std::size_t>(cornerRow + inwards)].outer + w - ew;
-      rows[static_cast<std::size_t>(y)] = {next, next - 1};
-      return;
-    }
-    // Halves of a row that share a pixel are joined; halves that only touch are joined in
-    // the corner's tip rows, and elsewhere only by a wide pen around a corner wider than 2.
-    const Coord leftEnd = ew - 1 - row.inner;
-    const bool tip = cornerRow == 0 || cornerRow == eh - 1;
-    const bool joined = leftEnd >= row.inner ||
-                        (leftEnd + 1 == row.inner && (tip || (ew > 2 && !thin)));
-    rows[static_cast<std::size_t>(y)] = {joined ? w / 2 : row.inner + w - ew, row.outer + w - ew};
-  };
-  for (Coord y = 0; y <= (eh - 1) / 2; ++y) place(y, y, 1);
-  for (Coord y = eh / 2; y < eh; ++y) place(h - eh + y, y, -1);
-  return rows;
 }
 
 BOOL DrawRoundRect(HDC dc, int l, int t, int r, int b, int ew, int eh) {
@@ -213,9 +173,8 @@ BOOL DrawRoundRect(HDC dc, int l, int t, int r, int b, int ew, int eh) {
   const Box box = Normalised(l, t, r, b);
   if (!tools || TooLarge(box, *tools)) return 0;
   if (box.empty()) return 1;
-  const Coord cw = std::min<Coord>(std::abs(Coord{ew}), box.width());
-  const Coord ch = std::min<Coord>(std::abs(Coord{eh}), box.height());
-  DrawSymmetric(*tools, box, RoundRectRows(box, cw, ch, tools->width <= 1), (ch - 1) / 2);
+  DrawRounded(*tools, box, std::min<Coord>(std::abs(Coord{ew}), box.width()),
+              std::min<Coord>(std::abs(Coord{eh}), box.height()));
   return 1;
 }
 

@@ -160,14 +160,89 @@ void FillPolygon(const Canvas& canvas, std::span<const Point> points, const Ink&
               [&](Coord y, Coord x0, Coord x1) { Span(canvas, y, x0, x1, ink); });
 }
 
-// The ellipse of a w x h box stepped as a Bresenham-type curve through the box's pixels
-// (error terms after A. Zingl, "A Rasterizing Algorithm for Drawing Curves").
-std::vector<OutlineRow> EllipseOutline(Coord width, Coord height) {
-  std::vector<OutlineRow> rows(static_cast<std::size_t>(std::max<Coord>(height, 0)),
-                               OutlineRow{width, -1});
+// Both walks below step the ellipse of a w x h box by its error term (after A. Zingl, "A
+// Rasterizing Algorithm for Drawing Curves"), from the middle of its right side (row h / 2)
+// down towards its bottom, one pixel left, down or both at a time.
+namespace {
+
+struct EllipseStepper {
+  Coord a, b, dx, dy, err;
+  explicit EllipseStepper(Coord w, Coord h)
+      : a(w - 1), b(h - 1), dx(4 * (1 - a) * b * b), dy(4 * (1 + (b & 1)) * a * a),
+        err(dx + dy + (b & 1) * a * a) {}
+  // Steps once; tells whether the walk moved inwards (left) and downwards.
+  void step(bool& inwards, bool& down) {
+    const Coord e2 = 2 * err;
+    inwards = e2 >= dx;
+    down = e2 <= dy;
+    if (inwards) err += dx += 8 * b * b;
+    if (down) err += dy += 8 * a * a;
+  }
+};
+
+}  // namespace
+
+std::vector<Point> EllipseQuarter(Coord width, Coord height) {
+  std::vector<Point> points;
+  if (width < 1 || height < 1) return points;
+  EllipseStepper stepper(width, height);
+  for (Point p{width - 1, height / 2}; p.x >= width / 2;) {
+    points.push_back(p);
+    bool inwards, down;
+    stepper.step(inwards, down);
+    p.x -= inwards;
+    p.y += down;
+  }
+  return points;
+}
+
+namespace {
+
+// Walks the region's right half from row h / 2 down, handing each row reached and its inset
+// to `row`; returns the row the walk ended on (h or more when it overran the box).
+template <class RowSink>
+Coord WalkRegion(Coord width, Coord height, RowSink&& row) {
+  EllipseStepper stepper(width, height);
+  Coord x = 0, y = height / 2;
+  row(y, x);
+  while (x <= width / 2) {
+    bool inwards, down;
+    stepper.step(inwards, down);
+    x += inwards;
+    if (down && ++y < height) row(y, x);
+  }
+  return y;
+}
+
+}  // namespace
+
+std::vector<Coord> EllipseRegionInsets(Coord width, Coord height) {
+  std::vector<Coord> insets(static_cast<std::size_t>(std::max<Coord>(height, 0)), -1);
+  if (width < 1 || height < 1) return insets;
+  WalkRegion(width, height, [&](Coord y, Coord x) { insets[static_cast<std::size_t>(y)] = x; });
+  for (Coord k = 0; k < height / 2; ++k)
+    insets[static_cast<std::size_t>(k)] = insets[static_cast<std::size_t>(height - 1 - k)];
+  return insets;
+}
+
+bool EllipseRegionComplete(Coord width, Coord height) {
+  return width < 1 || height < 1 || WalkRegion(width, height, [](Coord, Coord) {}) == height - 1;
+}
+
+namespace {
+
+// The rows of a round pen's disc: the ellipse of its w x h box stepped as a Bresenham-type
+// curve, in row y the columns inner..outer of the right half.
+struct DiscRow {
+  Coord inner = 0;
+  Coord outer = 0;
+};
+std::vector<DiscRow> DiscRows(Coord width, Coord height) {
+  std::vector<DiscRow> rows(static_cast<std::size_t>(std::max<Coord>(height, 0)),
+                               DiscRow{width, -1});
   if (width <= 0 || height <= 0 || (width == 1 && height == 1)) return {};
   auto mark = [&](Coord y, Coord x) {
-    OutlineRow& row = rows[static_cast<std::size_t>(y)];
+    DiscRow& row = rows[static_cast<std::size_t>(y)];
     row.inner = std::min(row.inner, x);
     row.outer = std::max(row.outer, x);
   };
@@ -202,33 +277,18 @@ std::vector<OutlineRow> EllipseOutline(Coord width, Coord height) {
   return rows;
 }
 
-namespace {
-
 // A shape drawn many times over by a wide pen, as spans relative to where it is stamped.
 struct StampSpan {
   Coord y, x0, x1;
 };
 using Stamp = std::vector<StampSpan>;
 
-// Presses the stamp's rows that fall in rows top..bottom (its rows are consecutive).
-template <class SpanSink>
-void Press(const Stamp& stamp, Point at, Coord runLength, Coord top, Coord bottom,
-           SpanSink& sink) {
-  if (stamp.empty()) return;
-  const Coord first = at.y + stamp.front().y;
-  const auto size = static_cast<Coord>(stamp.size());
-  const Coord begin = std::max<Coord>(top - first, 0), end = std::min(bottom - first + 1, size);
-  for (Coord k = begin; k < end; ++k) {
-    const StampSpan& s = stamp[static_cast<std::size_t>(k)];
-    sink(at.y + s.y, at.x + s.x0, at.x + s.x1 + runLength);
-  }
-}
-
 // The w x w disc of a round cap or join centred on the origin (the extra pixel of an even
 // width lies top/left).
 Stamp DiscStamp(Coord width) {
-  const auto rows = EllipseOutline(width, width);
+  const auto rows = DiscRows(width, width);
   Stamp disc;
+  disc.reserve(static_cast<std::size_t>(width));
   for (Coord y = 0; y < width; ++y) {
     const Coord outer = rows[static_cast<std::size_t>(y)].outer;
     disc.push_back({y - width / 2, width - 1 - outer - width / 2, outer - width / 2});
@@ -243,10 +303,13 @@ Stamp DiscStamp(Coord width) {
 // a half up, for a slanted segment; truncated for a straight one.
 std::array<Point, 4> Band(Point p, Point q, Coord width) {
   const Coord dx = q.x - p.x, dy = q.y - p.y;
+  const bool straight = dx == 0 || dy == 0;
   const double across = static_cast<double>(width) / std::hypot(double(dx), double(dy));
-  const double ex = static_cast<double>(std::abs(dy)) * across;
-  const double ey = static_cast<double>(std::abs(dx)) * across;
-  const double rounding = dx == 0 || dy == 0 ? 0 : 0.5;
+  // A straight segment's extent is the width itself, taken whole: the quotient above can
+  // fall a hair short of it.
+  const double ex = straight ? double(width) : static_cast<double>(std::abs(dy)) * across;
+  const double ey = straight ? double(width) : static_cast<double>(std::abs(dx)) * across;
+  const double rounding = straight ? 0 : 0.5;
   auto half = [rounding](double extent, double extra) {
     return static_cast<Coord>(std::floor((extent + extra) / 2 + rounding));
   };
@@ -258,86 +321,7 @@ std::array<Point, 4> Band(Point p, Point q, Coord width) {
   return {at(p, wide), at(q, wide), at(q, narrow), at(p, narrow)};
 }
 
-Stamp BandStamp(Point step, Coord width) {
-  Stamp band;
-  const auto corners = Band({0, 0}, step, width);
-  ScanPolygon(corners, -width - 2, width + 2,
-              [&](Coord y, Coord x0, Coord x1) { band.push_back({y, x0, x1}); });
-  return band;
-}
-
-// Discs at every point of the column x, rows from..to, in rows top..bottom: each row takes
-// the widest disc row that reaches it (the disc's centre row is one of its widest).
-template <class SpanSink>
-void PressColumn(const Stamp& disc, Coord x, Coord from, Coord to, Coord top, Coord bottom,
-                 SpanSink& sink) {
-  const Coord first = disc.front().y, last = disc.back().y;
-  const Coord end = std::min(to + last, bottom);
-  for (Coord y = std::max(from + first, top); y <= end; ++y) {
-    const Coord row = std::clamp<Coord>(0, y - to, y - from);
-    const StampSpan& s = disc[static_cast<std::size_t>(row - first)];
-    sink(y, x + s.x0, x + s.x1);
-  }
-}
-
-// The last point of the run from points[k] that goes on by `step`.
-std::size_t RunEnd(std::span<const Point> points, std::size_t k, Point step) {
-  std::size_t end = k;
-  while (end + 1 < points.size() && points[end + 1].x == points[end].x + step.x &&
-         points[end + 1].y == points[end].y + step.y)
-    ++end;
-  return end;
-}
-
 bool Adjacent(Point p, Point q) { return std::abs(p.x - q.x) <= 1 && std::abs(p.y - q.y) <= 1; }
-
-// A disc at every point and a band along every segment, as spans of rows top..bottom. The
-// band of a step to a neighbour along a row or column lies inside the discs; that of a
-// diagonal step is stamped; the others are scanned. Discs along a row or a column of
-// neighbouring points are stamped as one run.
-template <class SpanSink>
-void StrokeWide(std::span<const Point> points, bool closed, Coord width, Coord top, Coord bottom,
-                SpanSink&& sink) {
-  const std::size_t n = points.size();
-  if (n == 0) return;
-  const Stamp disc = DiscStamp(width);
-  std::array<Stamp, 4> diagonals;  // steps (1, 1), (1, -1), (-1, 1), (-1, -1)
-  const std::size_t segments = closed ? n : n - 1;
-  for (std::size_t k = 0; k < segments; ++k) {
-    const Point p = points[k], q = points[k + 1 < n ? k + 1 : 0];
-    if (!Adjacent(p, q)) {
-      ScanPolygon(Band(p, q, width), top, bottom, sink);
-      continue;
-    }
-    if (p.x == q.x || p.y == q.y) continue;
-    Stamp& stamp = diagonals[(q.x < p.x ? 2 : 0) + (q.y < p.y ? 1 : 0)];
-    if (stamp.empty()) stamp = BandStamp({q.x - p.x, q.y - p.y}, width);
-    Press(stamp, p, 0, top, bottom, sink);
-  }
-  for (std::size_t k = 0; k < n;) {
-    const std::size_t across = RunEnd(points, k, {1, 0}), down = RunEnd(points, k, {0, 1});
-    const std::size_t up = RunEnd(points, k, {0, -1});
-    if (across > k || (down == k && up == k)) {
-      Press(disc, points[k], points[across].x - points[k].x, top, bottom, sink);
-      k = across + 1;
-    } else {
-      const std::size_t end = std::max(down, up);
-      PressColumn(disc, points[k].x, std::min(points[k].y, points[end].y),
-                  std::max(points[k].y, points[end].y), top, bottom, sink);
-      k = end + 1;
-    }
-  }
-}
-
-}  // namespace
-
-void WidePath(const Canvas& canvas, std::span<const Point> points, bool closed, Coord width,
-              const Ink& ink) {
-  StrokeWide(points, closed, width, 0, canvas.height - 1,
-             [&](Coord y, Coord x0, Coord x1) { Span(canvas, y, x0, x1, ink); });
-}
-
-namespace {
 
 // A span of one row, to be merged with the others of its row.
 struct RowSpan {
@@ -355,12 +339,12 @@ Stamp BandExcess(Point step, Coord width, const Stamp& disc) {
     hi = std::max(hi, s.x1 + shift);
   };
   Stamp excess;
-  for (const StampSpan& b : BandStamp(step, width)) {
+  ScanPolygon(Band({0, 0}, step, width), -width - 2, width + 2, [&](Coord y, Coord x0, Coord x1) {
     Coord lo = std::numeric_limits<Coord>::max(), hi = std::numeric_limits<Coord>::min();
-    discRow(b.y, 0, lo, hi);  // the two discs of neighbours touch: their rows are one span
-    discRow(b.y - step.y, step.x, lo, hi);
-    if (b.x0 < lo || b.x1 > hi) excess.push_back(b);
-  }
+    discRow(y, 0, lo, hi);  // the two discs of neighbours touch: their rows are one span
+    discRow(y - step.y, step.x, lo, hi);
+    if (x0 < lo || x1 > hi) excess.push_back({y, x0, x1});
+  });
   return excess;
 }
 
@@ -434,43 +418,60 @@ void PaintRows(const Canvas& canvas, std::vector<RowSpan>& spans, Coord top, Coo
 
 }  // namespace
 
-void WideOutline(const Canvas& canvas, std::span<const std::vector<Point>> paths, Coord width,
-                 Coord top, Coord bottom, const Ink& ink) {
-  top = std::max<Coord>(top, 0);
-  bottom = std::min<Coord>(bottom, canvas.height - 1);
-  if (top > bottom || canvas.width <= 0) return;
+void WidePath(const Canvas& canvas, std::span<const Point> points, bool closed, Coord width,
+              const Ink& ink) {
+  const std::size_t n = points.size();
+  if (n == 0 || canvas.width <= 0 || canvas.height <= 0) return;
+  const Coord top = 0, bottom = canvas.height - 1;
   const Stamp disc = DiscStamp(width);
   std::array<std::optional<Stamp>, 4> excess;  // steps (1, 1), (1, -1), (-1, 1), (-1, -1)
   std::vector<RowSpan> spans;
   auto keep = [&](Coord y, Coord x0, Coord x1) {
     if (y >= top && y <= bottom && x1 >= 0 && x0 < canvas.width) spans.push_back({y, x0, x1});
   };
-  for (const std::vector<Point>& points : paths) {
-    std::size_t pieceStart = 0;
-    Coord direction = 0;  // the way the rows of the current piece go: 1, -1 or not yet 0
-    for (std::size_t k = 0; k < points.size(); ++k) {
-      const bool last = k + 1 == points.size();
-      const Point p = points[k], q = last ? p : points[k + 1];
-      const Coord dy = q.y - p.y;
-      const bool adjacent = Adjacent(p, q);
-      if (!adjacent) {
-        ScanPolygon(Band(p, q, width), top, bottom, keep);
-      } else if (p.x != q.x && p.y != q.y) {
-        auto& stamp = excess[(q.x < p.x ? 2 : 0) + (q.y < p.y ? 1 : 0)];
-        if (!stamp) stamp = BandExcess({q.x - p.x, q.y - p.y}, width, disc);
-        for (const StampSpan& b : *stamp) keep(p.y + b.y, p.x + b.x0, p.x + b.x1);
-      }
-      if (last || !adjacent || (dy != 0 && direction != 0 && dy != direction)) {
-        PieceSpans(std::span(points).subspan(pieceStart, k + 1 - pieceStart), disc, top, bottom,
-                   spans);
-        pieceStart = k + 1;
-        direction = 0;
-        // A piece that turns back goes on from the point where it turns.
-        if (adjacent && !last) pieceStart = k;
-      }
-      if (adjacent && dy != 0 && direction == 0) direction = dy;
+  // A point farther than this from the surface brings nothing onto it: neither its disc nor
+  // the band of a step to its neighbour.
+  const Coord reach = width / 2 + 4;
+  auto near = [&](Point p) {
+    return p.x >= -reach && p.x < canvas.width + reach && p.y >= top - reach &&
+           p.y <= bottom + reach;
+  };
+  // The discs go by pieces: runs of near points, each a neighbour of the one before, whose
+  // rows never turn back.
+  std::size_t pieceStart = 0;
+  Coord direction = 0;  // the way the rows of the current piece go: 1, -1 or not yet 0
+  auto endPiece = [&](std::size_t end) {
+    if (end > pieceStart)
+      PieceSpans(points.subspan(pieceStart, end - pieceStart), disc, top, bottom, spans);
+    pieceStart = end;
+    direction = 0;
+  };
+  for (std::size_t k = 0; k < n; ++k) {
+    const Point p = points[k];
+    if (!near(p)) {
+      endPiece(k);
+      pieceStart = k + 1;
     }
+    const bool segment = k + 1 < n || (closed && n > 1);
+    const Point q = points[k + 1 < n ? k + 1 : 0];
+    const bool adjacent = Adjacent(p, q);
+    if (segment && !adjacent) {
+      ScanPolygon(Band(p, q, width), top, bottom, keep);
+    } else if (segment && p.x != q.x && p.y != q.y && (near(p) || near(q))) {
+      auto& stamp = excess[(q.x < p.x ? 2 : 0) + (q.y < p.y ? 1 : 0)];
+      if (!stamp) stamp = BandExcess({q.x - p.x, q.y - p.y}, width, disc);
+      for (const StampSpan& b : *stamp) keep(p.y + b.y, p.x + b.x0, p.x + b.x1);
+    }
+    if (k + 1 == n || !near(p)) continue;
+    const Coord dy = q.y - p.y;
+    if (!adjacent) {
+      endPiece(k + 1);
+    } else if (dy != 0 && direction != 0 && dy != direction) {
+      endPiece(k);  // a piece that turns back: the next one goes on from this point
+    }
+    if (adjacent && dy != 0 && direction == 0) direction = dy;
   }
+  endPiece(n);
   PaintRows(canvas, spans, top, bottom, ink);
 }
 

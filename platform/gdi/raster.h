@@ -54,24 +54,26 @@ void Line(const Canvas& canvas, Point a, Point b, ThinPen& pen);
 // one on a right or bottom edge is out.
 void FillPolygon(const Canvas& canvas, std::span<const Point> points, const Ink& ink);
 
-// A box's ellipse outline, row by row: in row y of the box the right half of the outline
-// covers the columns right[y].inner..right[y].outer (offsets from the box's left edge); the
-// left half mirrors it. Empty for a 1 x 1 box.
-struct OutlineRow {
-  Coord inner = 0;
-  Coord outer = 0;
-};
-std::vector<OutlineRow> EllipseOutline(Coord width, Coord height);
+// The bottom-right quarter of the ellipse of a w x h box as GDI steps its outline: points
+// relative to the box, from the rightmost one of row h / 2 down towards the bottom, each a
+// neighbour of the one before; the walk stops once it has passed the box's middle column.
+std::vector<Point> EllipseQuarter(Coord width, Coord height);
+
+// The ellipse region of a w x h box (what GDI fills): in row y it spans the columns
+// insets[y]..w - 1 - insets[y] of the box; -1 for a row the region does not reach. A row
+// whose inset passes the middle is empty.
+std::vector<Coord> EllipseRegionInsets(Coord width, Coord height);
+// Whether that walk ends on the box's bottom row, having set every row from h / 2 down once.
+// Tall, narrow boxes end above it or overrun it: Wine's GDI then fills rows it never set or
+// writes past its last one and paints stray spans, even outside the box; this layer leaves
+// the rows the walk did not reach empty.
+bool EllipseRegionComplete(Coord width, Coord height);
 
 // Strokes a path with a solid pen `width` pixels wide (more than 1): each segment is a band
-// centred on it, each vertex a disc. A closed path joins its last point to its first.
+// centred on it, each vertex a disc. A closed path joins its last point to its first. Each
+// row of the surface is painted once; the work goes with the rows the pen reaches on the
+// surface and the points near enough to reach it, whatever the pen's width.
 void WidePath(const Canvas& canvas, std::span<const Point> points, bool closed, Coord width,
               const Ink& ink);
-
-// Strokes open paths as WidePath does, in rows top..bottom only, each row painted once. The
-// work goes with the rows painted: each row takes a span per piece of a path whose points
-// are neighbours, whatever the pen's width.
-void WideOutline(const Canvas& canvas, std::span<const std::vector<Point>> paths, Coord width,
-                 Coord top, Coord bottom, const Ink& ink);
 
 }  // namespace gdi::raster
