@@ -365,7 +365,8 @@ void PieceSpans(std::span<const Point> piece, const Stamp& disc, Coord top, Coor
   struct Extent {
     Coord left = std::numeric_limits<Coord>::max(), right = std::numeric_limits<Coord>::min();
   };
-  std::vector<Extent> rows(static_cast<std::size_t>(rowBottom - rowTop + 1));
+  thread_local std::vector<Extent> rows;  // kept from figure to figure, as the scratch below
+  rows.assign(static_cast<std::size_t>(rowBottom - rowTop + 1), Extent{});
   for (const Point& p : piece) {
     Extent& e = rows[static_cast<std::size_t>(p.y - rowTop)];
     e.left = std::min(e.left, p.x);
@@ -390,14 +391,14 @@ void PieceSpans(std::span<const Point> piece, const Stamp& disc, Coord top, Coor
 void PaintRows(const Canvas& canvas, std::vector<RowSpan>& spans, Coord top, Coord bottom,
                const Ink& ink) {
   // Spans sorted by row (counting sort), then by left end within each row.
-  std::vector<std::uint32_t> start(static_cast<std::size_t>(bottom - top + 2), 0);
+  thread_local std::vector<std::uint32_t> start, next;
+  thread_local std::vector<RowSpan> sorted;
+  start.assign(static_cast<std::size_t>(bottom - top + 2), 0);
   for (const RowSpan& s : spans) ++start[static_cast<std::size_t>(s.y - top + 1)];
   for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
-  std::vector<RowSpan> sorted(spans.size());
-  {
-    std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
-    for (const RowSpan& s : spans) sorted[next[static_cast<std::size_t>(s.y - top)]++] = s;
-  }
+  sorted.resize(spans.size());
+  next.assign(start.begin(), start.end() - 1);
+  for (const RowSpan& s : spans) sorted[next[static_cast<std::size_t>(s.y - top)]++] = s;
   for (Coord y = top; y <= bottom; ++y) {
     RowSpan* begin = sorted.data() + start[static_cast<std::size_t>(y - top)];
     RowSpan* end = sorted.data() + start[static_cast<std::size_t>(y - top + 1)];
@@ -425,7 +426,10 @@ void WidePath(const Canvas& canvas, std::span<const Point> points, bool closed, 
   const Coord top = 0, bottom = canvas.height - 1;
   const Stamp disc = DiscStamp(width);
   std::array<std::optional<Stamp>, 4> excess;  // steps (1, 1), (1, -1), (-1, 1), (-1, -1)
-  std::vector<RowSpan> spans;
+  // Scratch kept from figure to figure: a large figure's buffers are not given back and
+  // faulted in again at every call.
+  thread_local std::vector<RowSpan> spans;
+  spans.clear();
   auto keep = [&](Coord y, Coord x0, Coord x1) {
     if (y >= top && y <= bottom && x1 >= 0 && x0 < canvas.width) spans.push_back({y, x0, x1});
   };
