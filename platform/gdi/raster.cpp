@@ -345,13 +345,19 @@ Stamp BandExcess(Point step, Coord width, const Stamp& disc) {
   return excess;
 }
 
+// The columns left..right of a row.
+struct Extent {
+  Coord left = std::numeric_limits<Coord>::max(), right = std::numeric_limits<Coord>::min();
+};
+
 // The discs along a piece of a path whose points are neighbours and whose rows never turn
 // back. Consecutive points' disc rows overlap or touch (the rows of a disc are nested and
 // the points one step apart), so in each row the discs cover one span: from the least of
 // (leftmost point of row r) + (left end of disc row y - r) to the greatest of the right ends.
-template <class SpanSink>
-void PieceSpans(std::span<const Point> piece, const Stamp& disc, Coord top, Coord bottom,
-                SpanSink& out) {
+// Sets `spans` to those of rows top..bottom, from the row it returns on.
+Coord PieceSpans(std::span<const Point> piece, const Stamp& disc, Coord top, Coord bottom,
+                 std::vector<Extent>& spans) {
+  spans.clear();
   Coord rowTop = piece.front().y, rowBottom = rowTop;
   for (const Point& p : piece) {
     rowTop = std::min(rowTop, p.y);
@@ -359,10 +365,7 @@ void PieceSpans(std::span<const Point> piece, const Stamp& disc, Coord top, Coor
   }
   const Coord first = disc.front().y, last = disc.back().y;
   const Coord from = std::max(rowTop + first, top), to = std::min(rowBottom + last, bottom);
-  if (from > to) return;
-  struct Extent {
-    Coord left = std::numeric_limits<Coord>::max(), right = std::numeric_limits<Coord>::min();
-  };
+  if (from > to) return from;
   // Kept from figure to figure: a large buffer given back at every call would be faulted in
   // again at the next.
   thread_local std::vector<Extent> rows;
@@ -382,8 +385,9 @@ void PieceSpans(std::span<const Point> piece, const Stamp& disc, Coord top, Coor
       lo = std::min(lo, row[k].left + (s - k)->x0);
       hi = std::max(hi, row[k].right + (s - k)->x1);
     }
-    out(y, lo, hi);
+    spans.push_back({lo, hi});
   }
+  return from;
 }
 
 }  // namespace
@@ -407,9 +411,33 @@ void WidePath(const Canvas& canvas, std::span<const Point> points, bool closed, 
   // rows never turn back.
   std::size_t pieceStart = 0;
   Coord direction = 0;  // the way the rows of the current piece go: 1, -1 or not yet 0
+  // Diagonal steps, whose bands add a few pixels to the discs: painted with their piece,
+  // without the rows its discs cover already.
+  thread_local std::vector<std::size_t> steps;
+  thread_local std::vector<Extent> covered;
+  steps.clear();
   auto endPiece = [&](std::size_t end) {
+    Coord from = 0;
+    covered.clear();
     if (end > pieceStart)
-      PieceSpans(points.subspan(pieceStart, end - pieceStart), disc, top, bottom, keep);
+      from = PieceSpans(points.subspan(pieceStart, end - pieceStart), disc, top, bottom, covered);
+    for (std::size_t k = 0; k < covered.size(); ++k)
+      keep(from + static_cast<Coord>(k), covered[k].left, covered[k].right);
+    for (const std::size_t k : steps) {
+      const bool inside = k >= pieceStart && k + 1 < end;
+      const Point p = points[k], q = points[k + 1 < n ? k + 1 : 0];
+      auto& stamp = excess[(q.x < p.x ? 2 : 0) + (q.y < p.y ? 1 : 0)];
+      if (!stamp) stamp = BandExcess({q.x - p.x, q.y - p.y}, width, disc);
+      for (const StampSpan& b : *stamp) {
+        const Coord y = p.y + b.y, x0 = p.x + b.x0, x1 = p.x + b.x1;
+        const auto row = static_cast<std::size_t>(y - from);
+        if (inside && y >= from && row < covered.size() && covered[row].left <= x0 &&
+            x1 <= covered[row].right)
+          continue;
+        keep(y, x0, x1);
+      }
+    }
+    steps.clear();
     pieceStart = end;
     direction = 0;
   };
@@ -436,9 +464,7 @@ void WidePath(const Canvas& canvas, std::span<const Point> points, bool closed, 
     } else if (segment && !adjacent) {
       ScanPolygon(Band(p, q, width), top, bottom, keep);
     } else if (segment && p.x != q.x && p.y != q.y && (near(p) || near(q))) {
-      auto& stamp = excess[(q.x < p.x ? 2 : 0) + (q.y < p.y ? 1 : 0)];
-      if (!stamp) stamp = BandExcess({q.x - p.x, q.y - p.y}, width, disc);
-      for (const StampSpan& b : *stamp) keep(p.y + b.y, p.x + b.x0, p.x + b.x1);
+      steps.push_back(k);
     }
     if (k + 1 == n || !near(p)) continue;
     const Coord dy = q.y - p.y;
