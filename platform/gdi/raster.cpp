@@ -399,7 +399,14 @@ void WidePath(const Canvas& canvas, std::span<const Point> points, bool closed, 
   const Coord top = 0, bottom = canvas.height - 1;
   const Stamp disc = DiscStamp(width);
   std::array<std::optional<Stamp>, 4> excess;  // steps (1, 1), (1, -1), (-1, 1), (-1, -1)
-  auto keep = [&](Coord y, Coord x0, Coord x1) { Span(canvas, y, x0, x1, ink); };
+  // A pen's ink is solid: its short spans are set here, in line.
+  auto keep = [&](Coord y, Coord x0, Coord x1) {
+    if (ink.hatch || x1 - x0 >= 32 || y < 0 || y >= canvas.height)
+      return Span(canvas, y, x0, x1, ink);
+    std::uint32_t* row = canvas.bits + static_cast<std::size_t>(y) * canvas.width;
+    const Coord end = std::min<Coord>(x1, canvas.width - 1);
+    for (Coord x = std::max<Coord>(x0, 0); x <= end; ++x) row[x] = ink.pixel;
+  };
   // A point farther than this from the surface brings nothing onto it: neither its disc nor
   // the band of a step to its neighbour.
   const Coord reach = width / 2 + 4;
@@ -443,7 +450,8 @@ void WidePath(const Canvas& canvas, std::span<const Point> points, bool closed, 
   };
   for (std::size_t k = 0; k < n; ++k) {
     const Point p = points[k];
-    if (!near(p)) {
+    const bool pNear = near(p);
+    if (!pNear) {
       endPiece(k);
       pieceStart = k + 1;
     }
@@ -463,10 +471,10 @@ void WidePath(const Canvas& canvas, std::span<const Point> points, bool closed, 
         for (Coord y = std::max(y0, top); y <= std::min(y1 - 1, bottom); ++y) keep(y, x0, x1 - 1);
     } else if (segment && !adjacent) {
       ScanPolygon(Band(p, q, width), top, bottom, keep);
-    } else if (segment && p.x != q.x && p.y != q.y && (near(p) || near(q))) {
+    } else if (segment && p.x != q.x && p.y != q.y && (pNear || near(q))) {
       steps.push_back(k);
     }
-    if (k + 1 == n || !near(p)) continue;
+    if (k + 1 == n || !pNear) continue;
     const Coord dy = q.y - p.y;
     if (!adjacent) {
       endPiece(k + 1);
