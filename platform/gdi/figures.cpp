@@ -149,7 +149,8 @@ void DrawRounded(Tools& tools, const Box& box, Coord cw, Coord ch) {
   }
   if (!tools.pen) return;
   const auto quarter = raster::EllipseQuarter(cw, ch);
-  std::vector<Point> path;
+  thread_local std::vector<Point> path;  // kept: a large outline is not faulted in each time
+  path.clear();
   path.reserve(4 * quarter.size());
   for (const Point& p : quarter) path.push_back({box.right - cw + p.x, box.bottom - ch + p.y});
   for (std::size_t k = quarter.size(); k-- > 0;)

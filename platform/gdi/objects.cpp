@@ -184,8 +184,9 @@ void Record(TraceCall call) {
   if (recorder) recorder->calls_.push_back(std::move(call));
 }
 
-std::int64_t Traced(const char* function, std::vector<std::int64_t> args, std::int64_t result) {
-  if (recorder) Record(TraceCall{function, std::move(args), result});
+std::int64_t Traced(const char* function, std::initializer_list<std::int64_t> args,
+                    std::int64_t result) {
+  if (recorder) Record(TraceCall{function, std::vector<std::int64_t>(args), result});
   return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // What the figures read from the handle table, and the trace's recording.
+#include <initializer_list>
 #include <optional>
 
 #include "gdi/gdi.h"
@@ -31,7 +32,9 @@ bool MoveTo(HDC dc, POINT to);  // untraced: LineTo's move
 
 bool Tracing();
 void Record(TraceCall call);
-// Records the call when a recorder listens and returns its result.
-std::int64_t Traced(const char* function, std::vector<std::int64_t> args, std::int64_t result);
+// Records the call when a recorder listens and returns its result (the arguments are copied
+// only then).
+std::int64_t Traced(const char* function, std::initializer_list<std::int64_t> args,
+                    std::int64_t result);
 
 }  // namespace gdi

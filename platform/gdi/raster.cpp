@@ -134,7 +134,6 @@ void ScanPolygon(std::span<const Point> points, Coord top, Coord bottom, SpanSin
   std::sort(edges.begin(), edges.end(),
             [](const Edge& a, const Edge& b) { return a.first < b.first; });
   std::vector<Edge> active;
-  std::vector<Coord> crossings;
   std::size_t next = 0;
   for (Coord y = edges.empty() ? bottom + 1 : edges.front().first; y <= bottom; ++y) {
     while (next < edges.size() && edges[next].first == y) active.push_back(edges[next++]);
@@ -143,11 +142,14 @@ void ScanPolygon(std::span<const Point> points, Coord top, Coord bottom, SpanSin
       y = edges[next].first - 1;
       continue;
     }
-    crossings.clear();
-    for (const Edge& e : active) crossings.push_back(e.column);
-    std::sort(crossings.begin(), crossings.end());
-    for (std::size_t k = 0; k + 1 < crossings.size(); k += 2)
-      if (crossings[k] < crossings[k + 1]) span(y, crossings[k], crossings[k + 1] - 1);
+    // The active edges by column: from one row to the next their order hardly changes, which
+    // an insertion sort takes in one pass.
+    for (std::size_t k = 1; k < active.size(); ++k)
+      for (std::size_t j = k; j > 0 && active[j].column < active[j - 1].column; --j)
+        std::swap(active[j], active[j - 1]);
+    for (std::size_t k = 0; k + 1 < active.size(); k += 2)
+      if (active[k].column < active[k + 1].column)
+        span(y, active[k].column, active[k + 1].column - 1);
     std::erase_if(active, [y](const Edge& e) { return e.last == y; });
     for (Edge& e : active) Advance(e);
   }
@@ -277,11 +279,6 @@ std::array<Point, 4> Band(Point p, Point q, Coord width) {
 
 bool Adjacent(Point p, Point q) { return std::abs(p.x - q.x) <= 1 && std::abs(p.y - q.y) <= 1; }
 
-// A span of one row, to be merged with the others of its row.
-struct RowSpan {
-  Coord y, x0, x1;
-};
-
 // The band rows of a diagonal step that the discs at its two ends leave uncovered: the only
 // ones the band adds to them.
 Stamp BandExcess(Point step, Coord width, const Stamp& disc) {
@@ -302,12 +299,19 @@ Stamp BandExcess(Point step, Coord width, const Stamp& disc) {
   return excess;
 }
 
+// The columns left..right of a row.
+struct Extent {
+  Coord left = std::numeric_limits<Coord>::max(), right = std::numeric_limits<Coord>::min();
+};
+
 // The discs along a piece of a path whose points are neighbours and whose rows never turn
 // back. Consecutive points' disc rows overlap or touch (the rows of a disc are nested and
 // the points one step apart), so in each row the discs cover one span: from the least of
 // (leftmost point of row r) + (left end of disc row y - r) to the greatest of the right ends.
-void PieceSpans(std::span<const Point> piece, const Stamp& disc, Coord top, Coord bottom,
-                std::vector<RowSpan>& out) {
+// Sets `spans` to those of rows top..bottom, from the row it returns on.
+Coord PieceSpans(std::span<const Point> piece, const Stamp& disc, Coord top, Coord bottom,
+                 std::vector<Extent>& spans) {
+  spans.clear();
   Coord rowTop = piece.front().y, rowBottom = rowTop;
   for (const Point& p : piece) {
     rowTop = std::min(rowTop, p.y);
@@ -315,11 +319,10 @@ void PieceSpans(std::span<const Point> piece, const Stamp& disc, Coord top, Coor
   }
   const Coord first = disc.front().y, last = disc.back().y;
   const Coord from = std::max(rowTop + first, top), to = std::min(rowBottom + last, bottom);
-  if (from > to) return;
-  struct Extent {
-    Coord left = std::numeric_limits<Coord>::max(), right = std::numeric_limits<Coord>::min();
-  };
-  thread_local std::vector<Extent> rows;  // kept from figure to figure, as the scratch below
+  if (from > to) return from;
+  // Kept from figure to figure: a large buffer given back at every call would be faulted in
+  // again at the next.
+  thread_local std::vector<Extent> rows;
   rows.assign(static_cast<std::size_t>(rowBottom - rowTop + 1), Extent{});
   for (const Point& p : piece) {
     Extent& e = rows[static_cast<std::size_t>(p.y - rowTop)];
@@ -336,39 +339,9 @@ void PieceSpans(std::span<const Point> piece, const Stamp& disc, Coord top, Coor
       lo = std::min(lo, row[k].left + (s - k)->x0);
       hi = std::max(hi, row[k].right + (s - k)->x1);
     }
-    out.push_back({y, lo, hi});
+    spans.push_back({lo, hi});
   }
-}
-
-// Paints the spans row by row, each row once: the spans of a row that overlap or touch are
-// painted as one.
-void PaintRows(const Canvas& canvas, std::vector<RowSpan>& spans, Coord top, Coord bottom,
-               const Ink& ink) {
-  // Spans sorted by row (counting sort), then by left end within each row.
-  thread_local std::vector<std::uint32_t> start, next;
-  thread_local std::vector<RowSpan> sorted;
-  start.assign(static_cast<std::size_t>(bottom - top + 2), 0);
-  for (const RowSpan& s : spans) ++start[static_cast<std::size_t>(s.y - top + 1)];
-  for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
-  sorted.resize(spans.size());
-  next.assign(start.begin(), start.end() - 1);
-  for (const RowSpan& s : spans) sorted[next[static_cast<std::size_t>(s.y - top)]++] = s;
-  for (Coord y = top; y <= bottom; ++y) {
-    RowSpan* begin = sorted.data() + start[static_cast<std::size_t>(y - top)];
-    RowSpan* end = sorted.data() + start[static_cast<std::size_t>(y - top + 1)];
-    if (begin == end) continue;
-    for (RowSpan* a = begin + 1; a < end; ++a)  // a few spans: insertion sort
-      for (RowSpan* b = a; b > begin && b->x0 < (b - 1)->x0; --b) std::swap(*b, *(b - 1));
-    Coord x0 = begin->x0, x1 = begin->x1;
-    for (RowSpan* a = begin + 1; a < end; ++a) {
-      if (a->x0 > x1 + 1) {
-        Span(canvas, y, x0, x1, ink);
-        x0 = a->x0;
-      }
-      x1 = std::max(x1, a->x1);
-    }
-    Span(canvas, y, x0, x1, ink);
-  }
+  return from;
 }
 
 }  // namespace
@@ -380,12 +353,13 @@ void WidePath(const Canvas& canvas, std::span<const Point> points, bool closed, 
   const Coord top = 0, bottom = canvas.height - 1;
   const Stamp disc = DiscStamp(width);
   std::array<std::optional<Stamp>, 4> excess;  // steps (1, 1), (1, -1), (-1, 1), (-1, -1)
-  // Scratch kept from figure to figure: a large figure's buffers are not given back and
-  // faulted in again at every call.
-  thread_local std::vector<RowSpan> spans;
-  spans.clear();
+  // A pen's ink is solid: its short spans are set here, in line.
   auto keep = [&](Coord y, Coord x0, Coord x1) {
-    if (y >= top && y <= bottom && x1 >= 0 && x0 < canvas.width) spans.push_back({y, x0, x1});
+    if (ink.hatch || x1 - x0 >= 32 || y < 0 || y >= canvas.height)
+      return Span(canvas, y, x0, x1, ink);
+    std::uint32_t* row = canvas.bits + static_cast<std::size_t>(y) * canvas.width;
+    const Coord end = std::min<Coord>(x1, canvas.width - 1);
+    for (Coord x = std::max<Coord>(x0, 0); x <= end; ++x) row[x] = ink.pixel;
   };
   // A point farther than this from the surface brings nothing onto it: neither its disc nor
   // the band of a step to its neighbour.
@@ -398,29 +372,63 @@ void WidePath(const Canvas& canvas, std::span<const Point> points, bool closed, 
   // rows never turn back.
   std::size_t pieceStart = 0;
   Coord direction = 0;  // the way the rows of the current piece go: 1, -1 or not yet 0
+  // Diagonal steps, whose bands add a few pixels to the discs: painted with their piece,
+  // without the rows its discs cover already.
+  thread_local std::vector<std::size_t> steps;
+  thread_local std::vector<Extent> covered;
+  steps.clear();
   auto endPiece = [&](std::size_t end) {
+    Coord from = 0;
+    covered.clear();
     if (end > pieceStart)
-      PieceSpans(points.subspan(pieceStart, end - pieceStart), disc, top, bottom, spans);
+      from = PieceSpans(points.subspan(pieceStart, end - pieceStart), disc, top, bottom, covered);
+    for (std::size_t k = 0; k < covered.size(); ++k)
+      keep(from + static_cast<Coord>(k), covered[k].left, covered[k].right);
+    for (const std::size_t k : steps) {
+      const bool inside = k >= pieceStart && k + 1 < end;
+      const Point p = points[k], q = points[k + 1 < n ? k + 1 : 0];
+      auto& stamp = excess[(q.x < p.x ? 2 : 0) + (q.y < p.y ? 1 : 0)];
+      if (!stamp) stamp = BandExcess({q.x - p.x, q.y - p.y}, width, disc);
+      for (const StampSpan& b : *stamp) {
+        const Coord y = p.y + b.y, x0 = p.x + b.x0, x1 = p.x + b.x1;
+        const auto row = static_cast<std::size_t>(y - from);
+        if (inside && y >= from && row < covered.size() && covered[row].left <= x0 &&
+            x1 <= covered[row].right)
+          continue;
+        keep(y, x0, x1);
+      }
+    }
+    steps.clear();
     pieceStart = end;
     direction = 0;
   };
   for (std::size_t k = 0; k < n; ++k) {
     const Point p = points[k];
-    if (!near(p)) {
+    const bool pNear = near(p);
+    if (!pNear) {
       endPiece(k);
       pieceStart = k + 1;
     }
     const bool segment = k + 1 < n || (closed && n > 1);
     const Point q = points[k + 1 < n ? k + 1 : 0];
     const bool adjacent = Adjacent(p, q);
-    if (segment && !adjacent) {
+    if (segment && !adjacent && (p.x == q.x || p.y == q.y)) {
+      // The band of a straight segment is an upright box: its rows y0..y1 - 1, its columns
+      // x0..x1 - 1, as the polygon scan takes them.
+      const auto band = Band(p, q, width);
+      Coord x0 = band[0].x, x1 = x0, y0 = band[0].y, y1 = y0;
+      for (const Point& c : band) {
+        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+      }
+      if (x0 < x1)
+        for (Coord y = std::max(y0, top); y <= std::min(y1 - 1, bottom); ++y) keep(y, x0, x1 - 1);
+    } else if (segment && !adjacent) {
       ScanPolygon(Band(p, q, width), top, bottom, keep);
-    } else if (segment && p.x != q.x && p.y != q.y && (near(p) || near(q))) {
-      auto& stamp = excess[(q.x < p.x ? 2 : 0) + (q.y < p.y ? 1 : 0)];
-      if (!stamp) stamp = BandExcess({q.x - p.x, q.y - p.y}, width, disc);
-      for (const StampSpan& b : *stamp) keep(p.y + b.y, p.x + b.x0, p.x + b.x1);
+    } else if (segment && p.x != q.x && p.y != q.y && (pNear || near(q))) {
+      steps.push_back(k);
     }
-    if (k + 1 == n || !near(p)) continue;
+    if (k + 1 == n || !pNear) continue;
     const Coord dy = q.y - p.y;
     if (!adjacent) {
       endPiece(k + 1);
@@ -430,7 +438,6 @@ void WidePath(const Canvas& canvas, std::span<const Point> points, bool closed, 
     if (adjacent && dy != 0 && direction == 0) direction = dy;
   }
   endPiece(n);
-  PaintRows(canvas, spans, top, bottom, ink);
 }
 
 }  // namespace gdi::raster

@@ -70,9 +70,9 @@ std::vector<Coord> EllipseRegionInsets(Coord width, Coord height);
 bool EllipseRegionComplete(Coord width, Coord height);
 
 // Strokes a path with a solid pen `width` pixels wide (more than 1): each segment is a band
-// centred on it, each vertex a disc. A closed path joins its last point to its first. Each
-// row of the surface is painted once; the work goes with the rows the pen reaches on the
-// surface and the points near enough to reach it, whatever the pen's width.
+// centred on it, each vertex a disc. A closed path joins its last point to its first. The
+// work goes with the rows the pen reaches on the surface and the points near enough to reach
+// it, whatever the pen's width.
 void WidePath(const Canvas& canvas, std::span<const Point> points, bool closed, Coord width,
               const Ink& ink);
 

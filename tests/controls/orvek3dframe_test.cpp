@@ -349,6 +349,35 @@ TEST(FramePaints, ExtremeBorderWidthFailsWithNothingSelected)
     }
 }
 
+// Border widths the property bag can hold but no pen can draw: the star's pen of 2^31
+// pixels is refused (nothing drawn, no object left), and the wide pens of the ellipse and
+// the rounded rectangles paint only what reaches the surface.
+TEST(FramePaints, HugeBorderWidthsEndAtOnce)
+{
+    auto star = FramePx(40, 30, orvek::Star);
+    star->m_shpBorderWidth = INT32_MIN;
+    std::size_t before = gdi::ObjectCount();
+    auto calls = Paint(*star);
+    ASSERT_EQ(CallsOf(calls, "Polygon").size(), 1u);
+    for (const auto& call : calls) {
+        if (call.function == "Polygon") {
+            EXPECT_EQ(call.result, 0);
+        }
+    }
+    EXPECT_EQ(gdi::ObjectCount(), before);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            ASSERT_EQ(star->surface().colourAt(x, y), 0xFFFFFFu) << x << ", " << y;
+    for (std::int32_t shape : {orvek::Ellipse, orvek::RoundRectangleSimple, orvek::RoundRectangleDouble}) {
+        for (std::int32_t bw : {32767, 100000}) {
+            auto f = FramePx(320, 240, shape, bw);
+            calls = Paint(*f);
+            EXPECT_FALSE(calls.empty()) << shape;
+            EXPECT_EQ(gdi::ObjectCount(), before) << shape;
+        }
+    }
+}
+
 // After the mask every pixel in the back colour is transparent: inside and
 // outside the outline; the visible pixels are the outline and bevel.
 TEST(FramePaints, OnlyTheOutlineStaysVisible)
