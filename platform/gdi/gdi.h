@@ -2,21 +2,19 @@
 // Raster drawing layer: Windows GDI's names, argument orders and pixel rules on a 32-bit
 // pixel surface.
 //
-// Pixel rules (as a real GDI draws them):
-// - Rectangle, Ellipse and RoundRect exclude the right and bottom edges of their box: the
-//   outline of a 1-pixel pen runs through right-1 and bottom-1.
-// - LineTo draws from the current position up to, not including, its end point.
-// - A solid pen wider than 1 is centred on the outline, with round joins and caps; for an
-//   even width the extra pixel lies on the top/left side.
-// - The interior of a figure is the shape minus its outline; Polygon fills in alternate
-//   mode and strokes the closed outline.
+// Pixel rules, as a real GDI draws them (docs/gdi.md gives each rule, why, and the golden
+// picture that pins it):
+// - Boxes are taken whatever the order of their corners and exclude their right and bottom
+//   edges; LineTo stops short of its end point.
+// - A pen wider than 1 strokes with a disc at every point and a band along every segment;
+//   for an even width the extra pixel lies on the top/left side. Styled pens are 1 pixel
+//   wide (a wider one draws solid); their gaps and those of hatches are painted white.
+// - Polygon fills in alternate mode; Ellipse is a RoundRect whose corner is its whole box:
+//   the corner ellipse stepped by its error term, mirrored into one closed outline, over the
+//   rounded region; a corner 2 pixels or less wide or high makes a Rectangle.
 // - A null brush (BS_NULL) fills nothing and a null pen (PS_NULL) outlines nothing.
-// - Hatch brushes are 8 x 8 patterns aligned on the surface's origin; styled pens (dash, dot,
-//   ...) are 1 pixel wide (a wider one draws solid). The gaps of both are painted white, as
-//   GDI's default opaque background mode and background colour do.
-// - Colours are COLORREF values, 0x00BBGGRR, kept as given. The top byte is ignored when
-//   painting: a colour whose high bit is set (a system-colour reference passed untranslated)
-//   paints as its low 24 bits, as GDI does on a 32-bit surface.
+// - Colours are COLORREF values, 0x00BBGGRR, kept as given; the top byte is ignored when
+//   painting (a system-colour reference paints as its low 24 bits).
 // - Everything is clipped to the surface; coordinates may be anywhere in the 32-bit range.
 //
 // Objects (pens, brushes) and device contexts are 32-bit handles in one process-wide table;

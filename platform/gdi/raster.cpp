@@ -233,52 +233,6 @@ bool EllipseRegionComplete(Coord width, Coord height) {
 
 namespace {
 
-// The rows of a round pen's disc: the ellipse of its w x h box stepped as a Bresenham-type
-// curve, in row y the columns inner..outer of the right half.
-struct DiscRow {
-  Coord inner = 0;
-  Coord outer = 0;
-};
-std::vector<DiscRow> DiscRows(Coord width, Coord height) {
-  std::vector<DiscRow> rows(static_cast<std::size_t>(std::max<Coord>(height, 0)),
-                               DiscRow{width, -1});
-  if (width <= 0 || height <= 0 || (width == 1 && height == 1)) return {};
-  auto mark = [&](Coord y, Coord x) {
-    DiscRow& row = rows[static_cast<std::size_t>(y)];
-    row.inner = std::min(row.inner, x);
-    row.outer = std::max(row.outer, x);
-  };
-  if (width <= 2) {
-    for (Coord y = 0; y < height; ++y) mark(y, width - 1);
-    return rows;
-  }
-  const Coord a = width - 1, b = height - 1, odd = b & 1;
-  Coord dx = 4 * (1 - a) * b * b, dy = 4 * (odd + 1) * a * a;
-  Coord err = dx + dy + odd * a * a;
-  Coord x0 = 0, x1 = a, y0 = (b + 1) / 2, y1 = y0 - odd;
-  const Coord stepA = 8 * a * a, stepB = 8 * b * b;
-  do {
-    mark(y0, x1);
-    mark(y1, x1);
-    const Coord e2 = 2 * err;
-    if (e2 <= dy) {
-      ++y0;
-      --y1;
-      err += dy += stepA;
-    }
-    if (e2 >= dx) {
-      ++x0;
-      --x1;
-      err += dx += stepB;
-    }
-  } while (x0 <= x1);
-  while (y0 - y1 < b) {  // a flat ellipse's tips
-    mark(y0++, x1 + 1);
-    mark(y1--, x1 + 1);
-  }
-  return rows;
-}
-
 // A shape drawn many times over by a wide pen, as spans relative to where it is stamped.
 struct StampSpan {
   Coord y, x0, x1;
@@ -286,14 +240,14 @@ struct StampSpan {
 using Stamp = std::vector<StampSpan>;
 
 // The w x w disc of a round cap or join centred on the origin (the extra pixel of an even
-// width lies top/left).
+// width lies top/left): the ellipse region of a w x w box, as GDI's own.
 Stamp DiscStamp(Coord width) {
-  const auto rows = DiscRows(width, width);
+  const auto insets = EllipseRegionInsets(width, width);
   Stamp disc;
   disc.reserve(static_cast<std::size_t>(width));
   for (Coord y = 0; y < width; ++y) {
-    const Coord outer = rows[static_cast<std::size_t>(y)].outer;
-    disc.push_back({y - width / 2, width - 1 - outer - width / 2, outer - width / 2});
+    const Coord inset = insets[static_cast<std::size_t>(y)];
+    disc.push_back({y - width / 2, inset - width / 2, width - 1 - inset - width / 2});
   }
   return disc;
 }
