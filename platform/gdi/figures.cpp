@@ -149,7 +149,7 @@ void DrawRounded(Tools& tools, const Box& box, Coord cw, Coord ch) {
   }
   if (!tools.pen) return;
   const auto quarter = raster::EllipseQuarter(cw, ch);
-  thread_local std::vector<Point> path;  // kept: a large outline is not faulted in each time
+  thread_local std::vector<Point> path;  // scratch (raster::TrimScratch)
   path.clear();
   path.reserve(4 * quarter.size());
   for (const Point& p : quarter) path.push_back({box.right - cw + p.x, box.bottom - ch + p.y});
@@ -159,6 +159,7 @@ void DrawRounded(Tools& tools, const Box& box, Coord cw, Coord ch) {
     path.push_back({path[k].x, box.top + box.bottom - 1 - path[k].y});
   std::reverse(path.begin(), path.end());
   Stroke(tools, path);
+  raster::TrimScratch(path);
 }
 
 BOOL DrawEllipse(HDC dc, int l, int t, int r, int b) {

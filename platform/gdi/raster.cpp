@@ -317,9 +317,7 @@ Coord PieceSpans(std::span<const Point> piece, const Stamp& disc, Coord top, Coo
   const Coord first = disc.front().y, last = disc.back().y;
   const Coord from = std::max(rowTop + first, top), to = std::min(rowBottom + last, bottom);
   if (from > to) return from;
-  // Kept from figure to figure: a large buffer given back at every call would be faulted in
-  // again at the next.
-  thread_local std::vector<Extent> rows;
+  thread_local std::vector<Extent> rows;  // scratch (TrimScratch)
   rows.assign(static_cast<std::size_t>(rowBottom - rowTop + 1), Extent{});
   for (const Point& p : piece) {
     Extent& e = rows[static_cast<std::size_t>(p.y - rowTop)];
@@ -338,6 +336,7 @@ Coord PieceSpans(std::span<const Point> piece, const Stamp& disc, Coord top, Coo
     }
     spans.push_back({lo, hi});
   }
+  TrimScratch(rows);
   return from;
 }
 
@@ -371,7 +370,7 @@ void WidePath(const Canvas& canvas, std::span<const Point> points, bool closed, 
   Coord direction = 0;  // the way the rows of the current piece go: 1, -1 or not yet 0
   // Diagonal steps, whose bands add a few pixels to the discs: painted with their piece, a
   // band row that overlaps or touches the piece's span of its row as part of that span.
-  thread_local std::vector<std::size_t> steps;
+  thread_local std::vector<std::size_t> steps;  // scratch (TrimScratch), as the spans below
   thread_local std::vector<Extent> covered;
   steps.clear();
   auto endPiece = [&](std::size_t end) {
@@ -448,6 +447,8 @@ void WidePath(const Canvas& canvas, std::span<const Point> points, bool closed, 
     if (adjacent && dy != 0 && direction == 0) direction = dy;
   }
   endPiece(n);
+  TrimScratch(steps);
+  TrimScratch(covered);
 }
 
 }  // namespace gdi::raster
