@@ -142,11 +142,16 @@ void ScanPolygon(std::span<const Point> points, Coord top, Coord bottom, SpanSin
       y = edges[next].first - 1;
       continue;
     }
-    // The active edges by column: from one row to the next their order hardly changes, which
-    // an insertion sort takes in one pass.
-    for (std::size_t k = 1; k < active.size(); ++k)
-      for (std::size_t j = k; j > 0 && active[j].column < active[j - 1].column; --j)
-        std::swap(active[j], active[j - 1]);
+    // The active edges by column: from one row to the next the order of a few hardly
+    // changes, which an insertion sort takes in one pass; many are sorted in n log n.
+    auto byColumn = [](const Edge& a, const Edge& b) { return a.column < b.column; };
+    if (active.size() > 32) {
+      std::sort(active.begin(), active.end(), byColumn);
+    } else {
+      for (std::size_t k = 1; k < active.size(); ++k)
+        for (std::size_t j = k; j > 0 && byColumn(active[j], active[j - 1]); --j)
+          std::swap(active[j], active[j - 1]);
+    }
     for (std::size_t k = 0; k + 1 < active.size(); k += 2)
       if (active[k].column < active[k + 1].column)
         span(y, active[k].column, active[k + 1].column - 1);
