@@ -312,11 +312,8 @@ struct Extent {
 Coord piece_spans(std::span<const Point> piece, const Stamp& disc, Coord top, Coord bottom,
                  std::vector<Extent>& spans) {
   spans.clear();
-  Coord rowTop = piece.front().y, rowBottom = rowTop;
-  for (const Point& p : piece) {
-    rowTop = std::min(rowTop, p.y);
-    rowBottom = std::max(rowBottom, p.y);
-  }
+  const Coord rowTop = std::min(piece.front().y, piece.back().y);
+  const Coord rowBottom = std::max(piece.front().y, piece.back().y);
   const Coord first = disc.front().y, last = disc.back().y;
   const Coord from = std::max(rowTop + first, top), to = std::min(rowBottom + last, bottom);
   if (from > to) return from;
@@ -372,8 +369,8 @@ void wide_path(const Canvas& canvas, std::span<const Point> points, bool closed,
   // rows never turn back.
   std::size_t pieceStart = 0;
   Coord direction = 0;  // the way the rows of the current piece go: 1, -1 or not yet 0
-  // Diagonal steps, whose bands add a few pixels to the discs: painted with their piece,
-  // without the rows its discs cover already.
+  // Diagonal steps, whose bands add a few pixels to the discs: painted with their piece, a
+  // band row that overlaps or touches the piece's span of its row as part of that span.
   thread_local std::vector<std::size_t> steps;
   thread_local std::vector<Extent> covered;
   steps.clear();
@@ -382,29 +379,42 @@ void wide_path(const Canvas& canvas, std::span<const Point> points, bool closed,
     covered.clear();
     if (end > pieceStart)
       from = piece_spans(points.subspan(pieceStart, end - pieceStart), disc, top, bottom, covered);
-    for (std::size_t k = 0; k < covered.size(); ++k)
-      keep(from + static_cast<Coord>(k), covered[k].left, covered[k].right);
     for (const std::size_t k : steps) {
-      const bool inside = k >= pieceStart && k + 1 < end;
       const Point p = points[k], q = points[k + 1 < n ? k + 1 : 0];
       auto& stamp = excess[(q.x < p.x ? 2 : 0) + (q.y < p.y ? 1 : 0)];
       if (!stamp) stamp = band_excess({q.x - p.x, q.y - p.y}, width, disc);
       for (const StampSpan& b : *stamp) {
         const Coord y = p.y + b.y, x0 = p.x + b.x0, x1 = p.x + b.x1;
         const auto row = static_cast<std::size_t>(y - from);
-        if (inside && y >= from && row < covered.size() && covered[row].left <= x0 &&
-            x1 <= covered[row].right)
-          continue;
-        keep(y, x0, x1);
+        if (y >= from && row < covered.size() && x0 <= covered[row].right + 1 &&
+            x1 + 1 >= covered[row].left) {
+          covered[row] = {std::min(covered[row].left, x0), std::max(covered[row].right, x1)};
+        } else {
+          keep(y, x0, x1);
+        }
       }
     }
+    for (std::size_t k = 0; k < covered.size(); ++k)
+      keep(from + static_cast<Coord>(k), covered[k].left, covered[k].right);
     steps.clear();
     pieceStart = end;
     direction = 0;
   };
   for (std::size_t k = 0; k < n; ++k) {
-    const Point p = points[k];
-    const bool pNear = near(p);
+    Point p = points[k];
+    bool pNear = near(p);
+    // A run of neighbours along a row, near at both ends, is near throughout: its steps add
+    // nothing to its discs and leave its piece going on, so it is passed over in one go.
+    if (pNear && k + 1 < n && points[k + 1].y == p.y && std::abs(points[k + 1].x - p.x) == 1) {
+      const Coord step = points[k + 1].x - p.x;
+      std::size_t end = k + 1;
+      while (end + 1 < n && points[end + 1].y == p.y && points[end + 1].x == points[end].x + step)
+        ++end;
+      if (near(points[end])) {
+        k = end;
+        p = points[k];
+      }
+    }
     if (!pNear) {
       endPiece(k);
       pieceStart = k + 1;
