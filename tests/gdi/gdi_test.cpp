@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gdi/gdi.h"
+#include "gdi/raster.h"
 
 namespace {
 
@@ -302,3 +303,39 @@ TEST(GdiPolygon, RefusesTooFewOrMissingPoints) {
 }
 
 }  // namespace
+
+// The corner walk ends on the corner's bottom row except on tall, narrow corners (w wide and
+// 2 (w - 1)^2 tall or more); there the rows it misses stay empty and the figure keeps within
+// its box.
+TEST(GdiEllipse, RowsTheRegionWalkMissesStayEmpty) {
+  struct Corner {
+    int w, h;
+    bool complete;
+  };
+  for (const Corner c : {Corner{3, 7, true}, Corner{3, 8, false}, Corner{4, 17, true},
+                         Corner{4, 18, false}, Corner{5, 32, false}, Corner{7, 3, true},
+                         Corner{40, 3, true}, Corner{30, 20, true}, Corner{600, 600, true}})
+    EXPECT_EQ(gdi::raster::ellipse_region_complete(c.w, c.h), c.complete) << c.w << " x " << c.h;
+
+  gdi::Surface s(12, 40);
+  const gdi::HDC dc = s.hdc();
+  const gdi::HBRUSH brush = gdi::CreateBrushIndirect({gdi::BS_SOLID, kInk, 0});
+  const gdi::HPEN pen = gdi::CreatePen(gdi::PS_NULL, 1, 0);
+  const gdi::HGDIOBJ oldBrush = gdi::SelectObject(dc, brush);
+  const gdi::HGDIOBJ oldPen = gdi::SelectObject(dc, pen);
+  EXPECT_TRUE(gdi::Ellipse(dc, 4, 2, 7, 38));  // 3 x 36: the walk stops 5 rows short
+  const auto insets = gdi::raster::ellipse_region_insets(3, 36);
+  for (int y = 0; y < s.height(); ++y)
+    for (int x = 0; x < s.width(); ++x) {
+      const bool reached = y >= 2 && y < 38 && insets[static_cast<std::size_t>(y - 2)] >= 0;
+      const bool inside = reached && x - 4 >= insets[static_cast<std::size_t>(y - 2)] &&
+                          x - 4 <= 2 - insets[static_cast<std::size_t>(y - 2)];
+      EXPECT_EQ(s.colourAt(x, y) == kInk, inside) << x << ", " << y;
+    }
+  EXPECT_LT(insets.front(), 0);
+  EXPECT_LT(insets.back(), 0);
+  gdi::SelectObject(dc, oldPen);
+  gdi::SelectObject(dc, oldBrush);
+  gdi::DeleteObject(pen);
+  gdi::DeleteObject(brush);
+}
