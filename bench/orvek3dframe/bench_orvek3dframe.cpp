@@ -38,7 +38,7 @@ void BM_Frame(benchmark::State& state)
     }
 }
 
-QColor ColourOf(std::int64_t colour)
+QColor colour_of(std::int64_t colour)
 {
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
@@ -59,9 +59,9 @@ void BM_QPainter(benchmark::State& state)
         for (const gdi::TraceCall& call : calls) {
             const auto& a = call.args;
             if (call.function == "CreatePen")
-                painter.setPen(QPen(ColourOf(a[2]), a[1], Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                painter.setPen(QPen(colour_of(a[2]), a[1], Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             else if (call.function == "CreateBrushIndirect")
-                painter.setBrush(a[0] == gdi::BS_NULL ? QBrush() : QBrush(ColourOf(a[1])));
+                painter.setBrush(a[0] == gdi::BS_NULL ? QBrush() : QBrush(colour_of(a[1])));
             else if (call.function == "Rectangle")
                 painter.drawRect(QRect(QPoint(a[1], a[2]), QPoint(a[3] - 1, a[4] - 1)));
             else if (call.function == "Ellipse")

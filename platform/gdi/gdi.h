@@ -74,10 +74,10 @@ inline constexpr COLORREF RGB(unsigned r, unsigned g, unsigned b) {
 }
 
 // A pixel of a surface is 0xFFRRGGBB (the layout of QImage::Format_RGB32).
-inline constexpr std::uint32_t PixelOf(COLORREF c) {
+inline constexpr std::uint32_t pixel_of(COLORREF c) {
   return 0xFF000000u | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
 }
-inline constexpr COLORREF ColourOf(std::uint32_t pixel) {
+inline constexpr COLORREF colour_of(std::uint32_t pixel) {
   return (pixel >> 16 & 0xFF) | (pixel & 0xFF00) | (pixel & 0xFF) << 16;
 }
 
@@ -139,7 +139,7 @@ BOOL MoveToEx(HDC dc, int x, int y, POINT* old);
 BOOL LineTo(HDC dc, int x, int y);
 
 // Number of live pens and brushes (created, not yet deleted) in the process.
-std::size_t ObjectCount();
+std::size_t object_count();
 
 // One call of this layer as the trace records it: the function name, its arguments in the
 // order of the call (Polygon: dc, count, then x and y of each point; MoveToEx: dc, x, y;
@@ -163,7 +163,7 @@ class TraceRecorder {
   void clear() { calls_.clear(); }
 
  private:
-  friend void Record(TraceCall call);  // the layer's own recording
+  friend void record(TraceCall call);  // the layer's own recording
   std::vector<TraceCall> calls_;
   TraceRecorder* previous_;
 };

@@ -13,10 +13,10 @@ namespace {
 using Wide = __int128;
 
 // floor(n / d) for d > 0.
-Wide FloorDiv(Wide n, Wide d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
-Wide CeilDiv(Wide n, Wide d) { return -FloorDiv(-n, d); }
+Wide floor_div(Wide n, Wide d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
+Wide ceil_div(Wide n, Wide d) { return -floor_div(-n, d); }
 
-bool DashOn(const Dashes& dashes, Coord position) {
+bool dash_on(const Dashes& dashes, Coord position) {
   Coord total = 0;
   for (auto run : dashes) total += run;
   Coord at = position % total;
@@ -27,24 +27,24 @@ bool DashOn(const Dashes& dashes, Coord position) {
   return false;
 }
 
-void Plot(const Canvas& canvas, Coord x, Coord y, const ThinPen& pen, Coord position) {
+void plot(const Canvas& canvas, Coord x, Coord y, const ThinPen& pen, Coord position) {
   if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return;
-  if (pen.dashes.empty() || DashOn(pen.dashes, position)) {
-    Span(canvas, y, x, x, pen.ink);
+  if (pen.dashes.empty() || dash_on(pen.dashes, position)) {
+    span(canvas, y, x, x, pen.ink);
   } else {
-    Span(canvas, y, x, x, Ink{pen.ink.background, nullptr, 0});
+    span(canvas, y, x, x, Ink{pen.ink.background, nullptr, 0});
   }
 }
 
 }  // namespace
 
-void Fill(std::uint32_t* pixels, std::size_t count, std::uint32_t pixel) {
+void fill(std::uint32_t* pixels, std::size_t count, std::uint32_t pixel) {
   // wchar_t is 32 bits wide here: the C library's vectorised fill of 32-bit values.
   static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
   std::wmemset(reinterpret_cast<wchar_t*>(pixels), static_cast<wchar_t>(pixel), count);
 }
 
-void Span(const Canvas& canvas, Coord y, Coord x0, Coord x1, const Ink& ink) {
+void span(const Canvas& canvas, Coord y, Coord x0, Coord x1, const Ink& ink) {
   if (y < 0 || y >= canvas.height) return;
   x0 = std::max<Coord>(x0, 0);
   x1 = std::min<Coord>(x1, canvas.width - 1);
@@ -53,7 +53,7 @@ void Span(const Canvas& canvas, Coord y, Coord x0, Coord x1, const Ink& ink) {
   if (!ink.hatch && x1 - x0 < 32) {
     for (Coord x = x0; x <= x1; ++x) row[x] = ink.pixel;
   } else if (!ink.hatch) {
-    Fill(row + x0, static_cast<std::size_t>(x1 - x0 + 1), ink.pixel);
+    fill(row + x0, static_cast<std::size_t>(x1 - x0 + 1), ink.pixel);
   } else {
     const unsigned bits = ink.hatch[y & 7];
     for (Coord x = x0; x <= x1; ++x) row[x] = (bits >> (x & 7) & 1) ? ink.pixel : ink.background;
@@ -62,7 +62,7 @@ void Span(const Canvas& canvas, Coord y, Coord x0, Coord x1, const Ink& ink) {
 
 // Steps along the major axis; the minor coordinate is the exact one rounded to the nearest
 // pixel, a tie going to the smaller coordinate.
-void Line(const Canvas& canvas, Point a, Point b, ThinPen& pen) {
+void line(const Canvas& canvas, Point a, Point b, ThinPen& pen) {
   const Coord dx = b.x - a.x, dy = b.y - a.y;
   const bool xMajor = std::abs(dx) >= std::abs(dy);
   const Coord n = xMajor ? std::abs(dx) : std::abs(dy);
@@ -82,7 +82,7 @@ void Line(const Canvas& canvas, Point a, Point b, ThinPen& pen) {
   Coord rest = static_cast<Coord>(numerator % (2 * Wide{n}));
   for (Coord i = first; i < last; ++i) {
     const Coord major = start + step * i, minor = minorStart + minorStep * offset;
-    Plot(canvas, xMajor ? major : minor, xMajor ? minor : major, pen, pen.phase + i);
+    plot(canvas, xMajor ? major : minor, xMajor ? minor : major, pen, pen.phase + i);
     rest += 2 * m;
     if (rest >= 2 * n) {
       rest -= 2 * n;
@@ -101,16 +101,16 @@ struct Edge {
   Coord column, rest, dy, step, stepRest;
 };
 
-Edge EdgeFrom(Point p, Point q, Coord first, Coord last) {
+Edge edge_from(Point p, Point q, Coord first, Coord last) {
   const Coord dx = q.x - p.x, dy = q.y - p.y;
   const Wide n = Wide{p.x} * dy + Wide{first - p.y} * dx;
-  const Coord column = static_cast<Coord>(CeilDiv(n, dy));
-  const Coord step = static_cast<Coord>(FloorDiv(dx, dy));
+  const Coord column = static_cast<Coord>(ceil_div(n, dy));
+  const Coord step = static_cast<Coord>(floor_div(dx, dy));
   return Edge{first, last, column, static_cast<Coord>(Wide{column} * dy - n), dy, step,
               dx - step * dy};
 }
 
-void Advance(Edge& e) {
+void advance(Edge& e) {
   e.column += e.step;
   e.rest -= e.stepRest;
   if (e.rest < 0) {
@@ -122,14 +122,14 @@ void Advance(Edge& e) {
 // Scans a polygon in alternate mode over rows top..bottom, handing each span (row, first
 // column, last column) to `span`.
 template <class SpanSink>
-void ScanPolygon(std::span<const Point> points, Coord top, Coord bottom, SpanSink&& span) {
+void scan_polygon(std::span<const Point> points, Coord top, Coord bottom, SpanSink&& span) {
   std::vector<Edge> edges;
   for (std::size_t k = 0; k < points.size(); ++k) {
     Point p = points[k], q = points[k + 1 < points.size() ? k + 1 : 0];
     if (p.y == q.y) continue;
     if (p.y > q.y) std::swap(p, q);
     const Coord first = std::max(p.y, top), last = std::min(q.y - 1, bottom);
-    if (first <= last) edges.push_back(EdgeFrom(p, q, first, last));
+    if (first <= last) edges.push_back(edge_from(p, q, first, last));
   }
   std::sort(edges.begin(), edges.end(),
             [](const Edge& a, const Edge& b) { return a.first < b.first; });
@@ -156,15 +156,15 @@ void ScanPolygon(std::span<const Point> points, Coord top, Coord bottom, SpanSin
       if (active[k].column < active[k + 1].column)
         span(y, active[k].column, active[k + 1].column - 1);
     std::erase_if(active, [y](const Edge& e) { return e.last == y; });
-    for (Edge& e : active) Advance(e);
+    for (Edge& e : active) advance(e);
   }
 }
 
 }  // namespace
 
-void FillPolygon(const Canvas& canvas, std::span<const Point> points, const Ink& ink) {
-  ScanPolygon(points, 0, canvas.height - 1,
-              [&](Coord y, Coord x0, Coord x1) { Span(canvas, y, x0, x1, ink); });
+void fill_polygon(const Canvas& canvas, std::span<const Point> points, const Ink& ink) {
+  scan_polygon(points, 0, canvas.height - 1,
+              [&](Coord y, Coord x0, Coord x1) { span(canvas, y, x0, x1, ink); });
 }
 
 // Both walks below step the ellipse of a w x h box by its error term (after A. Zingl, "A
@@ -189,7 +189,7 @@ struct EllipseStepper {
 
 }  // namespace
 
-std::vector<Point> EllipseQuarter(Coord width, Coord height) {
+std::vector<Point> ellipse_quarter(Coord width, Coord height) {
   std::vector<Point> points;
   if (width < 1 || height < 1) return points;
   EllipseStepper stepper(width, height);
@@ -208,7 +208,7 @@ namespace {
 // Walks the region's right half from row h / 2 down, handing each row reached and its inset
 // to `row`; returns the row the walk ended on (h or more when it overran the box).
 template <class RowSink>
-Coord WalkRegion(Coord width, Coord height, RowSink&& row) {
+Coord walk_region(Coord width, Coord height, RowSink&& row) {
   EllipseStepper stepper(width, height);
   Coord x = 0, y = height / 2;
   row(y, x);
@@ -223,17 +223,17 @@ Coord WalkRegion(Coord width, Coord height, RowSink&& row) {
 
 }  // namespace
 
-std::vector<Coord> EllipseRegionInsets(Coord width, Coord height) {
+std::vector<Coord> ellipse_region_insets(Coord width, Coord height) {
   std::vector<Coord> insets(static_cast<std::size_t>(std::max<Coord>(height, 0)), -1);
   if (width < 1 || height < 1) return insets;
-  WalkRegion(width, height, [&](Coord y, Coord x) { insets[static_cast<std::size_t>(y)] = x; });
+  walk_region(width, height, [&](Coord y, Coord x) { insets[static_cast<std::size_t>(y)] = x; });
   for (Coord k = 0; k < height / 2; ++k)
     insets[static_cast<std::size_t>(k)] = insets[static_cast<std::size_t>(height - 1 - k)];
   return insets;
 }
 
-bool EllipseRegionComplete(Coord width, Coord height) {
-  return width < 1 || height < 1 || WalkRegion(width, height, [](Coord, Coord) {}) == height - 1;
+bool ellipse_region_complete(Coord width, Coord height) {
+  return width < 1 || height < 1 || walk_region(width, height, [](Coord, Coord) {}) == height - 1;
 }
 
 namespace {
@@ -246,8 +246,8 @@ using Stamp = std::vector<StampSpan>;
 
 // The w x w disc of a round cap or join centred on the origin (the extra pixel of an even
 // width lies top/left): the ellipse region of a w x w box, as GDI's own.
-Stamp DiscStamp(Coord width) {
-  const auto insets = EllipseRegionInsets(width, width);
+Stamp disc_stamp(Coord width) {
+  const auto insets = ellipse_region_insets(width, width);
   Stamp disc;
   disc.reserve(static_cast<std::size_t>(width));
   for (Coord y = 0; y < width; ++y) {
@@ -262,7 +262,7 @@ Stamp DiscStamp(Coord width) {
 // with |dx|). The side the perpendicular reaches on the right (below, for a row) takes the
 // larger half of each extent, the other side the smaller: (e + 1) / 2 and e / 2 rounded,
 // a half up, for a slanted segment; truncated for a straight one.
-std::array<Point, 4> Band(Point p, Point q, Coord width) {
+std::array<Point, 4> band(Point p, Point q, Coord width) {
   const Coord dx = q.x - p.x, dy = q.y - p.y;
   const bool straight = dx == 0 || dy == 0;
   const double across = static_cast<double>(width) / std::hypot(double(dx), double(dy));
@@ -282,11 +282,11 @@ std::array<Point, 4> Band(Point p, Point q, Coord width) {
   return {at(p, wide), at(q, wide), at(q, narrow), at(p, narrow)};
 }
 
-bool Adjacent(Point p, Point q) { return std::abs(p.x - q.x) <= 1 && std::abs(p.y - q.y) <= 1; }
+bool adjacent(Point p, Point q) { return std::abs(p.x - q.x) <= 1 && std::abs(p.y - q.y) <= 1; }
 
 // The band rows of a diagonal step that the discs at its two ends leave uncovered: the only
 // ones the band adds to them.
-Stamp BandExcess(Point step, Coord width, const Stamp& disc) {
+Stamp band_excess(Point step, Coord width, const Stamp& disc) {
   const Coord first = disc.front().y;
   auto discRow = [&](Coord y, Coord shift, Coord& lo, Coord& hi) {
     if (y < first || y - first >= static_cast<Coord>(disc.size())) return;
@@ -295,7 +295,7 @@ Stamp BandExcess(Point step, Coord width, const Stamp& disc) {
     hi = std::max(hi, s.x1 + shift);
   };
   Stamp excess;
-  ScanPolygon(Band({0, 0}, step, width), -width - 2, width + 2, [&](Coord y, Coord x0, Coord x1) {
+  scan_polygon(band({0, 0}, step, width), -width - 2, width + 2, [&](Coord y, Coord x0, Coord x1) {
     Coord lo = std::numeric_limits<Coord>::max(), hi = std::numeric_limits<Coord>::min();
     discRow(y, 0, lo, hi);  // the two discs of neighbours touch: their rows are one span
     discRow(y - step.y, step.x, lo, hi);
@@ -314,7 +314,7 @@ struct Extent {
 // the points one step apart), so in each row the discs cover one span: from the least of
 // (leftmost point of row r) + (left end of disc row y - r) to the greatest of the right ends.
 // Sets `spans` to those of rows top..bottom, from the row it returns on.
-Coord PieceSpans(std::span<const Point> piece, const Stamp& disc, Coord top, Coord bottom,
+Coord piece_spans(std::span<const Point> piece, const Stamp& disc, Coord top, Coord bottom,
                  std::vector<Extent>& spans) {
   spans.clear();
   const Coord rowTop = std::min(piece.front().y, piece.back().y);
@@ -322,7 +322,7 @@ Coord PieceSpans(std::span<const Point> piece, const Stamp& disc, Coord top, Coo
   const Coord first = disc.front().y, last = disc.back().y;
   const Coord from = std::max(rowTop + first, top), to = std::min(rowBottom + last, bottom);
   if (from > to) return from;
-  thread_local std::vector<Extent> rows;  // scratch (TrimScratch)
+  thread_local std::vector<Extent> rows;  // scratch (trim_scratch)
   rows.assign(static_cast<std::size_t>(rowBottom - rowTop + 1), Extent{});
   for (const Point& p : piece) {
     Extent& e = rows[static_cast<std::size_t>(p.y - rowTop)];
@@ -341,23 +341,23 @@ Coord PieceSpans(std::span<const Point> piece, const Stamp& disc, Coord top, Coo
     }
     spans.push_back({lo, hi});
   }
-  TrimScratch(rows);
+  trim_scratch(rows);
   return from;
 }
 
 }  // namespace
 
-void WidePath(const Canvas& canvas, std::span<const Point> points, bool closed, Coord width,
+void wide_path(const Canvas& canvas, std::span<const Point> points, bool closed, Coord width,
               const Ink& ink) {
   const std::size_t n = points.size();
   if (n == 0 || canvas.width <= 0 || canvas.height <= 0) return;
   const Coord top = 0, bottom = canvas.height - 1;
-  const Stamp disc = DiscStamp(width);
+  const Stamp disc = disc_stamp(width);
   std::array<std::optional<Stamp>, 4> excess;  // steps (1, 1), (1, -1), (-1, 1), (-1, -1)
   // A pen's ink is solid: its short spans are set here, in line.
   auto keep = [&](Coord y, Coord x0, Coord x1) {
     if (ink.hatch || x1 - x0 >= 32 || y < 0 || y >= canvas.height)
-      return Span(canvas, y, x0, x1, ink);
+      return span(canvas, y, x0, x1, ink);
     std::uint32_t* row = canvas.bits + static_cast<std::size_t>(y) * canvas.width;
     const Coord end = std::min<Coord>(x1, canvas.width - 1);
     for (Coord x = std::max<Coord>(x0, 0); x <= end; ++x) row[x] = ink.pixel;
@@ -375,18 +375,18 @@ void WidePath(const Canvas& canvas, std::span<const Point> points, bool closed, 
   Coord direction = 0;  // the way the rows of the current piece go: 1, -1 or not yet 0
   // Diagonal steps, whose bands add a few pixels to the discs: painted with their piece, a
   // band row that overlaps or touches the piece's span of its row as part of that span.
-  thread_local std::vector<std::size_t> steps;  // scratch (TrimScratch), as the spans below
+  thread_local std::vector<std::size_t> steps;  // scratch (trim_scratch), as the spans below
   thread_local std::vector<Extent> covered;
   steps.clear();
   auto endPiece = [&](std::size_t end) {
     Coord from = 0;
     covered.clear();
     if (end > pieceStart)
-      from = PieceSpans(points.subspan(pieceStart, end - pieceStart), disc, top, bottom, covered);
+      from = piece_spans(points.subspan(pieceStart, end - pieceStart), disc, top, bottom, covered);
     for (const std::size_t k : steps) {
       const Point p = points[k], q = points[k + 1 < n ? k + 1 : 0];
       auto& stamp = excess[(q.x < p.x ? 2 : 0) + (q.y < p.y ? 1 : 0)];
-      if (!stamp) stamp = BandExcess({q.x - p.x, q.y - p.y}, width, disc);
+      if (!stamp) stamp = band_excess({q.x - p.x, q.y - p.y}, width, disc);
       for (const StampSpan& b : *stamp) {
         const Coord y = p.y + b.y, x0 = p.x + b.x0, x1 = p.x + b.x1;
         const auto row = static_cast<std::size_t>(y - from);
@@ -425,35 +425,35 @@ void WidePath(const Canvas& canvas, std::span<const Point> points, bool closed, 
     }
     const bool segment = k + 1 < n || (closed && n > 1);
     const Point q = points[k + 1 < n ? k + 1 : 0];
-    const bool adjacent = Adjacent(p, q);
-    if (segment && !adjacent && (p.x == q.x || p.y == q.y)) {
+    const bool neighbours = adjacent(p, q);
+    if (segment && !neighbours && (p.x == q.x || p.y == q.y)) {
       // The band of a straight segment is an upright box: its rows y0..y1 - 1, its columns
       // x0..x1 - 1, as the polygon scan takes them.
-      const auto band = Band(p, q, width);
-      Coord x0 = band[0].x, x1 = x0, y0 = band[0].y, y1 = y0;
-      for (const Point& c : band) {
+      const auto corners = band(p, q, width);
+      Coord x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+      for (const Point& c : corners) {
         x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
         y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
       }
       if (x0 < x1)
         for (Coord y = std::max(y0, top); y <= std::min(y1 - 1, bottom); ++y) keep(y, x0, x1 - 1);
-    } else if (segment && !adjacent) {
-      ScanPolygon(Band(p, q, width), top, bottom, keep);
+    } else if (segment && !neighbours) {
+      scan_polygon(band(p, q, width), top, bottom, keep);
     } else if (segment && p.x != q.x && p.y != q.y && (pNear || near(q))) {
       steps.push_back(k);
     }
     if (k + 1 == n || !pNear) continue;
     const Coord dy = q.y - p.y;
-    if (!adjacent) {
+    if (!neighbours) {
       endPiece(k + 1);
     } else if (dy != 0 && direction != 0 && dy != direction) {
       endPiece(k);  // a piece that turns back: the next one goes on from this point
     }
-    if (adjacent && dy != 0 && direction == 0) direction = dy;
+    if (neighbours && dy != 0 && direction == 0) direction = dy;
   }
   endPiece(n);
-  TrimScratch(steps);
-  TrimScratch(covered);
+  trim_scratch(steps);
+  trim_scratch(covered);
 }
 
 }  // namespace gdi::raster

@@ -40,7 +40,7 @@ std::unique_ptr<cOrvek3Dframe> FramePx(int w, int h, std::int32_t shape = orvek:
 }
 
 // The calls of one repaint.
-std::vector<gdi::TraceCall> Paint(cOrvek3Dframe& f)
+std::vector<gdi::TraceCall> paint(cOrvek3Dframe& f)
 {
     gdi::TraceRecorder trace;
     f.UserControl_Resize();
@@ -107,7 +107,7 @@ TEST(FrameColours, TonesByContrast)
 TEST(FrameRectangle, TheEightLinesOfA320x240Control)
 {
     auto f = Frame(4800, 3600);
-    auto calls = Paint(*f);
+    auto calls = paint(*f);
     EXPECT_EQ(CallsOf(calls, "Rectangle"), (std::vector<Args>{{2, 2, 318, 238}}));
     EXPECT_EQ(CallsOf(calls, "CreateBrushIndirect"), (std::vector<Args>{{0, 0xFFFFFF, 8}}));
     EXPECT_EQ(CallsOf(calls, "CreatePen").front(), (Args{0, 3, kBorder}));
@@ -135,14 +135,14 @@ TEST(FrameRectangle, ThicknessRepeatsEveryLineTowardsTheMiddle)
 {
     auto f = Frame(4800, 3600);
     f->m_shpThickness = 2;
-    auto lines = Lines(Paint(*f));
+    auto lines = Lines(paint(*f));
     ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(lines[1], (Args{1, 1, 319, 1, kLight}));    // second outer top
     EXPECT_EQ(lines[5], (Args{317, 1, 317, 239, kDark})); // second outer right
     EXPECT_EQ(lines[13], (Args{5, 234, 315, 234, kLight})); // second inner bottom
     for (std::int32_t t : {0, 1, -3}) {
         f->m_shpThickness = t;
-        EXPECT_EQ(Lines(Paint(*f)).size(), 8u) << t;
+        EXPECT_EQ(Lines(paint(*f)).size(), 8u) << t;
     }
 }
 
@@ -157,7 +157,7 @@ TEST(FrameRectangle, OffsetsByBorderWidth)
         auto f = Frame(4800, 3600, orvek::Rectangle, c.bw);
         EXPECT_EQ(f->outerOffset, c.o) << c.bw;
         EXPECT_EQ(f->innerOffset, c.i) << c.bw;
-        auto lines = Lines(Paint(*f));
+        auto lines = Lines(paint(*f));
         EXPECT_EQ(lines[0][0], c.o) << c.bw;
         EXPECT_EQ(lines[4][0], c.i) << c.bw;
     }
@@ -175,7 +175,7 @@ TEST(FrameRectangle, OuterBottomAndRightLinesStayOnTheSurface)
         {320, 240, 10, 319, 239}, // 322 and 242 are clipped to the last column and row
     };
     for (const Case& c : cases) {
-        auto lines = Lines(Paint(*FramePx(c.w, c.h, orvek::Rectangle, c.bw)));
+        auto lines = Lines(paint(*FramePx(c.w, c.h, orvek::Rectangle, c.bw)));
         EXPECT_EQ(lines[2][0], c.xr) << c.h << " " << c.bw;
         EXPECT_EQ(lines[3][1], c.yb) << c.h << " " << c.bw;
     }
@@ -189,14 +189,14 @@ TEST(FrameRectangle, AHugeThicknessDrawsOnlyTheRepeatsOnTheSurface)
 {
     auto f = FramePx(40, 30);
     f->m_shpThickness = 200;
-    auto lines = Lines(Paint(*f));
+    auto lines = Lines(paint(*f));
     auto reference = f->Image();
     f->m_shpThickness = INT32_MAX;
-    EXPECT_EQ(Lines(Paint(*f)), lines);
+    EXPECT_EQ(Lines(paint(*f)), lines);
     EXPECT_EQ(f->Image()->pixels, reference->pixels);
     EXPECT_LT(lines.size(), 8u * 40);
     f->m_shpBorderWidth = INT32_MIN; // inner lines start far outside
-    Paint(*f);
+    paint(*f);
 }
 
 // ---------------------------------------------------------------- ellipse and rounded rectangles
@@ -218,7 +218,7 @@ TEST(FrameOutlines, BoxesOfA320x240Control)
         {orvek::Ellipse, 200, "Ellipse", {{200, 200, 120, 40}}}, // corners cross, drawn as computed
     };
     for (const Case& c : cases) {
-        auto calls = Paint(*FramePx(320, 240, c.shape, c.bw));
+        auto calls = paint(*FramePx(320, 240, c.shape, c.bw));
         EXPECT_EQ(CallsOf(calls, c.function), c.boxes) << c.shape << " " << c.bw;
         for (const Args& pen : CallsOf(calls, "CreatePen"))
             EXPECT_EQ(pen, (Args{0, c.bw, kBorder}));
@@ -235,9 +235,9 @@ TEST(FrameOutlines, SizesRoundHalvesToEven)
     };
     const Case cases[] = {{320.5f * 15, 240 * 15, 320, 240}, {321.5f * 15, 241.5f * 15, 322, 242}};
     for (const Case& c : cases) {
-        auto ellipse = CallsOf(Paint(*Frame(c.w, c.h, orvek::Ellipse, 0)), "Ellipse");
+        auto ellipse = CallsOf(paint(*Frame(c.w, c.h, orvek::Ellipse, 0)), "Ellipse");
         EXPECT_EQ(ellipse, (std::vector<Args>{{0, 0, c.right, c.bottom}}));
-        auto round = CallsOf(Paint(*Frame(c.w, c.h, orvek::RoundRectangleSimple)), "RoundRect");
+        auto round = CallsOf(paint(*Frame(c.w, c.h, orvek::RoundRectangleSimple)), "RoundRect");
         EXPECT_EQ(round, (std::vector<Args>{{2, 2, c.right, c.bottom, 30, 30}}));
     }
 }
@@ -261,7 +261,7 @@ TEST(FramePolygons, TrianglesOfA100x60Control)
     };
     for (const Case& c : cases) {
         auto f = FramePx(c.w, 60, c.shape);
-        auto calls = Paint(*f);
+        auto calls = paint(*f);
         EXPECT_EQ(CallsOf(calls, "Polygon"), std::vector<Args>{c.points}) << c.w << " " << c.shape;
         EXPECT_EQ(CallsOf(calls, "CreateBrushIndirect"), (std::vector<Args>{{0, 0xFFFFFF, 0}}));
         EXPECT_EQ(f->ScaleMode, 3); // the pixel scale stays
@@ -274,10 +274,10 @@ TEST(FramePolygons, StarPointsWhateverTheBorderWidth)
     const Args star100{20, 75, 50, 98, 65, 70, 65, 79, 90, 58, 74, 50, 100, 42, 74, 21, 90, 30, 65, 2, 65,
                        25, 50, 2,  35, 30, 35, 21, 10, 42, 26, 50, 0,  58, 26, 79, 10, 70, 35, 98, 35};
     for (std::int32_t bw : {3, 10, 50}) {
-        EXPECT_EQ(CallsOf(Paint(*FramePx(100, 100, orvek::Star, bw)), "Polygon"), std::vector<Args>{star100}) << bw;
+        EXPECT_EQ(CallsOf(paint(*FramePx(100, 100, orvek::Star, bw)), "Polygon"), std::vector<Args>{star100}) << bw;
     }
 
-    Args stretched = CallsOf(Paint(*FramePx(200, 100, orvek::Star)), "Polygon").at(0);
+    Args stretched = CallsOf(paint(*FramePx(200, 100, orvek::Star)), "Polygon").at(0);
     EXPECT_EQ(Args(stretched.begin() + 1, stretched.begin() + 7), (Args{150, 50, 195, 65, 140, 65}));
     EXPECT_EQ(Args(stretched.begin() + 11, stretched.begin() + 13), (Args{100, 100})); // 90 degrees
     EXPECT_EQ(Args(stretched.begin() + 31, stretched.begin() + 33), (Args{100, 0}));   // 270 degrees
@@ -301,15 +301,15 @@ TEST(FramePaints, ObjectsPerPaint)
     for (const Case& c : cases) {
         auto f = FramePx(64, 48, c.shape);
         f->m_shpThickness = c.thickness;
-        std::size_t before = gdi::ObjectCount();
-        auto calls = Paint(*f);
+        std::size_t before = gdi::object_count();
+        auto calls = paint(*f);
         EXPECT_EQ(CallsOf(calls, "CreateBrushIndirect").size(), c.brushes) << c.shape;
         EXPECT_EQ(CallsOf(calls, "CreatePen").size(), c.pens) << c.shape;
         EXPECT_EQ(CallsOf(calls, "DeleteObject").size(), c.brushes + c.pens) << c.shape;
-        EXPECT_EQ(gdi::ObjectCount(), before) << c.shape;
+        EXPECT_EQ(gdi::object_count(), before) << c.shape;
     }
     std::vector<std::string> order;
-    for (const auto& call : Paint(*FramePx(64, 48, orvek::Star)))
+    for (const auto& call : paint(*FramePx(64, 48, orvek::Star)))
         order.push_back(call.function);
     EXPECT_EQ(order, (std::vector<std::string>{"CreateBrushIndirect", "SelectObject", "CreatePen", "SelectObject",
                                                "Polygon", "SelectObject", "DeleteObject", "SelectObject",
@@ -321,8 +321,8 @@ TEST(FramePaints, UnknownShapeCodesDrawNothing)
 {
     for (std::int32_t shape : {9, -1}) {
         auto f = FramePx(40, 30, shape);
-        f->surface().bits()[5] = gdi::PixelOf(0x123456);
-        EXPECT_TRUE(Paint(*f).empty());
+        f->surface().bits()[5] = gdi::pixel_of(0x123456);
+        EXPECT_TRUE(paint(*f).empty());
         f->shpBorderWidth(7);
         f->shpContrast(64);
         EXPECT_EQ(f->surface().colourAt(5, 0), 0x123456u);
@@ -339,12 +339,12 @@ TEST(FramePaints, ExtremeBorderWidthFailsWithNothingSelected)
         auto f = FramePx(40, 30, shape);
         f->m_shpBorderWidth = INT32_MIN;
         auto mask = f->MaskPicture;
-        std::size_t before = gdi::ObjectCount();
+        std::size_t before = gdi::object_count();
         gdi::TraceRecorder trace;
         EXPECT_EQ(failure_of([&] { f->UserControl_Resize(); }), rt::kOverflow) << shape;
         EXPECT_TRUE(CallsOf(trace.calls(), "CreatePen").empty()) << shape;
         EXPECT_TRUE(CallsOf(trace.calls(), "CreateBrushIndirect").empty()) << shape;
-        EXPECT_EQ(gdi::ObjectCount(), before);
+        EXPECT_EQ(gdi::object_count(), before);
         EXPECT_EQ(f->MaskPicture, mask); // the mask is not refreshed
     }
 }
@@ -356,24 +356,24 @@ TEST(FramePaints, HugeBorderWidthsEndAtOnce)
 {
     auto star = FramePx(40, 30, orvek::Star);
     star->m_shpBorderWidth = INT32_MIN;
-    std::size_t before = gdi::ObjectCount();
-    auto calls = Paint(*star);
+    std::size_t before = gdi::object_count();
+    auto calls = paint(*star);
     ASSERT_EQ(CallsOf(calls, "Polygon").size(), 1u);
     for (const auto& call : calls) {
         if (call.function == "Polygon") {
             EXPECT_EQ(call.result, 0);
         }
     }
-    EXPECT_EQ(gdi::ObjectCount(), before);
+    EXPECT_EQ(gdi::object_count(), before);
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 40; ++x)
             ASSERT_EQ(star->surface().colourAt(x, y), 0xFFFFFFu) << x << ", " << y;
     for (std::int32_t shape : {orvek::Ellipse, orvek::RoundRectangleSimple, orvek::RoundRectangleDouble}) {
         for (std::int32_t bw : {10000, 32767}) {
             auto f = FramePx(320, 240, shape, bw);
-            calls = Paint(*f);
+            calls = paint(*f);
             EXPECT_FALSE(calls.empty()) << shape;
-            EXPECT_EQ(gdi::ObjectCount(), before) << shape;
+            EXPECT_EQ(gdi::object_count(), before) << shape;
         }
     }
 }
@@ -422,9 +422,9 @@ TEST(FramePrimitives, WrappersRestoreTheSelectionAndDeleteTheirObjects)
         [&] { RestoreBrush(dc, SelectLogBrush(dc, 0, hsSolid, bsSolid).created, brush); },
     };
     for (const auto& wrapper : wrappers) {
-        std::size_t before = gdi::ObjectCount();
+        std::size_t before = gdi::object_count();
         wrapper();
-        EXPECT_EQ(gdi::ObjectCount(), before);
+        EXPECT_EQ(gdi::object_count(), before);
         EXPECT_EQ(gdi::SelectObject(dc, pen), pen);
         EXPECT_EQ(gdi::SelectObject(dc, brush), brush);
     }

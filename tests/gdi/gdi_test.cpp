@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "gdi/gdi.h"
+#include "gdi/raster.h"
 
 namespace {
 
 constexpr gdi::COLORREF kWhite = gdi::RGB(255, 255, 255);
 constexpr gdi::COLORREF kInk = gdi::RGB(200, 40, 10);
 
-int InkedPixels(const gdi::Surface& s) {
+int inked_pixels(const gdi::Surface& s) {
   int n = 0;
   for (int y = 0; y < s.height(); ++y)
     for (int x = 0; x < s.width(); ++x) n += s.colourAt(x, y) != kWhite;
@@ -37,14 +38,14 @@ TEST(GdiLine, OnePixelLineSetsItsPixelsButNotItsEnd) {
 TEST(GdiObjects, EveryFigureLeavesTheCountAndTheSelectionAsTheyWere) {
   gdi::Surface s(40, 30);
   const gdi::HDC dc = s.hdc();
-  const std::size_t before = gdi::ObjectCount();
+  const std::size_t before = gdi::object_count();
   const gdi::POINT triangle[] = {{2, 2}, {30, 5}, {10, 25}};
   for (int figure = 0; figure < 4; ++figure) {
     const gdi::HBRUSH brush = gdi::CreateBrushIndirect({gdi::BS_SOLID, kInk, 0});
     const gdi::HGDIOBJ oldBrush = gdi::SelectObject(dc, brush);
     const gdi::HPEN pen = gdi::CreatePen(gdi::PS_SOLID, 3, kInk);
     const gdi::HGDIOBJ oldPen = gdi::SelectObject(dc, pen);
-    EXPECT_EQ(gdi::ObjectCount(), before + 2);
+    EXPECT_EQ(gdi::object_count(), before + 2);
     switch (figure) {
       case 0: gdi::Rectangle(dc, 2, 2, 30, 20); break;
       case 1: gdi::Ellipse(dc, 2, 2, 30, 20); break;
@@ -56,7 +57,7 @@ TEST(GdiObjects, EveryFigureLeavesTheCountAndTheSelectionAsTheyWere) {
     EXPECT_TRUE(gdi::DeleteObject(pen));
     EXPECT_EQ(gdi::SelectObject(dc, oldBrush), brush);
     EXPECT_TRUE(gdi::DeleteObject(brush));
-    EXPECT_EQ(gdi::ObjectCount(), before);
+    EXPECT_EQ(gdi::object_count(), before);
     // The stock objects are back in place: selecting them again returns them.
     EXPECT_EQ(gdi::SelectObject(dc, oldPen), oldPen);
     EXPECT_EQ(gdi::SelectObject(dc, oldBrush), oldBrush);
@@ -66,7 +67,7 @@ TEST(GdiObjects, EveryFigureLeavesTheCountAndTheSelectionAsTheyWere) {
 TEST(GdiObjects, BadHandlesAndFailedCreationsChangeNothing) {
   gdi::Surface s(10, 10);
   const gdi::HDC dc = s.hdc();
-  const std::size_t before = gdi::ObjectCount();
+  const std::size_t before = gdi::object_count();
   EXPECT_EQ(gdi::CreatePen(7, 1, kInk), 0u);                          // unknown style
   EXPECT_EQ(gdi::CreateBrushIndirect({gdi::BS_PATTERN, kInk, 0}), 0u);  // no bitmap
   EXPECT_EQ(gdi::CreateBrushIndirect({gdi::BS_INDEXED, kInk, 0}), 0u);
@@ -80,7 +81,7 @@ TEST(GdiObjects, BadHandlesAndFailedCreationsChangeNothing) {
   EXPECT_EQ(gdi::SelectObject(12345, gdi::CreatePen(gdi::PS_SOLID, 1, 0)), 0u);
   EXPECT_FALSE(gdi::Rectangle(0, 0, 0, 5, 5));
   EXPECT_FALSE(gdi::DeleteObject(0));
-  EXPECT_EQ(gdi::ObjectCount(), before + 1);  // the pen created for the bad device context
+  EXPECT_EQ(gdi::object_count(), before + 1);  // the pen created for the bad device context
   // The figure after a failed creation draws with what was selected: the stock black pen.
   gdi::SelectObject(dc, gdi::CreatePen(9, 1, kInk));
   gdi::MoveToEx(dc, 0, 0, nullptr);
@@ -89,7 +90,7 @@ TEST(GdiObjects, BadHandlesAndFailedCreationsChangeNothing) {
 }
 
 TEST(GdiObjects, TheHandleTableIsBounded) {
-  const std::size_t before = gdi::ObjectCount();
+  const std::size_t before = gdi::object_count();
   std::vector<gdi::HPEN> pens;
   for (int k = 0; k < 70000; ++k) {
     const gdi::HPEN pen = gdi::CreatePen(gdi::PS_SOLID, 1, 0);
@@ -99,7 +100,7 @@ TEST(GdiObjects, TheHandleTableIsBounded) {
   EXPECT_LT(pens.size(), 70000u);
   EXPECT_GT(pens.size(), 60000u);
   for (const gdi::HPEN pen : pens) EXPECT_TRUE(gdi::DeleteObject(pen));
-  EXPECT_EQ(gdi::ObjectCount(), before);
+  EXPECT_EQ(gdi::object_count(), before);
 }
 
 TEST(GdiTrace, RecordsEveryCallWithItsArgumentsAndResult) {
@@ -165,7 +166,7 @@ TEST_P(GdiHostile, ClipsOrFailsCleanly) {
   const Hostile& h = GetParam();
   gdi::Surface s(40, 30);
   const gdi::HDC dc = s.hdc();
-  const std::size_t before = gdi::ObjectCount();
+  const std::size_t before = gdi::object_count();
   const gdi::HBRUSH brush = gdi::CreateBrushIndirect({gdi::BS_SOLID, kInk, 0});
   const gdi::HGDIOBJ oldBrush = gdi::SelectObject(dc, brush);
   const gdi::HPEN pen = gdi::CreatePen(gdi::PS_SOLID, h.penWidth, kInk);
@@ -183,15 +184,15 @@ TEST_P(GdiHostile, ClipsOrFailsCleanly) {
   }
   EXPECT_EQ(done != 0, h.drawn);
   if (!h.drawn) {
-    EXPECT_EQ(InkedPixels(s), 0);
+    EXPECT_EQ(inked_pixels(s), 0);
   } else if (h.inked >= 0) {
-    EXPECT_EQ(InkedPixels(s), h.inked);
+    EXPECT_EQ(inked_pixels(s), h.inked);
   }
   gdi::SelectObject(dc, oldPen);
   gdi::SelectObject(dc, oldBrush);
   EXPECT_TRUE(gdi::DeleteObject(pen));
   EXPECT_TRUE(gdi::DeleteObject(brush));
-  EXPECT_EQ(gdi::ObjectCount(), before);
+  EXPECT_EQ(gdi::object_count(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -298,7 +299,43 @@ TEST(GdiPolygon, RefusesTooFewOrMissingPoints) {
   EXPECT_FALSE(gdi::Polygon(s.hdc(), one, 1));
   EXPECT_FALSE(gdi::Polygon(s.hdc(), one, -5));
   EXPECT_FALSE(gdi::Polygon(s.hdc(), nullptr, 3));
-  EXPECT_EQ(InkedPixels(s), 0);
+  EXPECT_EQ(inked_pixels(s), 0);
 }
 
 }  // namespace
+
+// The corner walk ends on the corner's bottom row except on tall, narrow corners (w wide and
+// 2 (w - 1)^2 tall or more); there the rows it misses stay empty and the figure keeps within
+// its box.
+TEST(GdiEllipse, RowsTheRegionWalkMissesStayEmpty) {
+  struct Corner {
+    int w, h;
+    bool complete;
+  };
+  for (const Corner c : {Corner{3, 7, true}, Corner{3, 8, false}, Corner{4, 17, true},
+                         Corner{4, 18, false}, Corner{5, 32, false}, Corner{7, 3, true},
+                         Corner{40, 3, true}, Corner{30, 20, true}, Corner{600, 600, true}})
+    EXPECT_EQ(gdi::raster::ellipse_region_complete(c.w, c.h), c.complete) << c.w << " x " << c.h;
+
+  gdi::Surface s(12, 40);
+  const gdi::HDC dc = s.hdc();
+  const gdi::HBRUSH brush = gdi::CreateBrushIndirect({gdi::BS_SOLID, kInk, 0});
+  const gdi::HPEN pen = gdi::CreatePen(gdi::PS_NULL, 1, 0);
+  const gdi::HGDIOBJ oldBrush = gdi::SelectObject(dc, brush);
+  const gdi::HGDIOBJ oldPen = gdi::SelectObject(dc, pen);
+  EXPECT_TRUE(gdi::Ellipse(dc, 4, 2, 7, 38));  // 3 x 36: the walk stops 5 rows short
+  const auto insets = gdi::raster::ellipse_region_insets(3, 36);
+  for (int y = 0; y < s.height(); ++y)
+    for (int x = 0; x < s.width(); ++x) {
+      const bool reached = y >= 2 && y < 38 && insets[static_cast<std::size_t>(y - 2)] >= 0;
+      const bool inside = reached && x - 4 >= insets[static_cast<std::size_t>(y - 2)] &&
+                          x - 4 <= 2 - insets[static_cast<std::size_t>(y - 2)];
+      EXPECT_EQ(s.colourAt(x, y) == kInk, inside) << x << ", " << y;
+    }
+  EXPECT_LT(insets.front(), 0);
+  EXPECT_LT(insets.back(), 0);
+  gdi::SelectObject(dc, oldPen);
+  gdi::SelectObject(dc, oldBrush);
+  gdi::DeleteObject(pen);
+  gdi::DeleteObject(brush);
+}

@@ -50,7 +50,7 @@ bool strays(int kind, int brushKind, int l, int t, int r, int b, int ew, int eh)
   const int w = std::abs(r - l), h = std::abs(b - t);
   const int cw = kind == 1 ? w : std::min(std::abs(ew), w), ch = kind == 1 ? h : std::min(std::abs(eh), h);
   return (kind == 1 || kind == 2) && brushKind != 1 && cw > 2 && ch > 2 &&
-         !gdi::raster::EllipseRegionComplete(cw, ch);
+         !gdi::raster::ellipse_region_complete(cw, ch);
 }
 
 // One picture: a surface and one figure (lines: a fan of them from one point, in every
