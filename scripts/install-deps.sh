@@ -1,16 +1,29 @@
 #!/usr/bin/env bash
 # Installs every package needed to build, run and test the project on Debian 12.
 # Idempotent: does nothing when everything is already present.
+# usage: install-deps.sh [--oracle]
+#   --oracle  also installs Wine and mingw-w64, which only the reference drawing tool
+#             (tools/gdi-oracle) needs to remake golden pictures; builds and CI do not.
 set -euo pipefail
+
+oracle=0
+for arg in "$@"; do
+  case "$arg" in
+    --oracle) oracle=1 ;;
+    *) echo "install-deps.sh: unknown option $arg (known: --oracle)" >&2; exit 2 ;;
+  esac
+done
 
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libfreetype-dev libfontconfig-dev libpng-dev
+  libcairo2-dev  # only bench/gdi, which compares the drawing layer with Cairo
   fonts-wine fonts-liberation fonts-dejavu-core
   xvfb xauth
 )
+[ "$oracle" -eq 1 ] && packages+=(wine64 g++-mingw-w64-x86-64)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,21 +2,19 @@
 // Raster drawing layer: Windows GDI's names, argument orders and pixel rules on a 32-bit
 // pixel surface.
 //
-// Pixel rules (as a real GDI draws them):
-// - Rectangle, Ellipse and RoundRect exclude the right and bottom edges of their box: the
-//   outline of a 1-pixel pen runs through right-1 and bottom-1.
-// - LineTo draws from the current position up to, not including, its end point.
-// - A solid pen wider than 1 is centred on the outline, with round joins and caps; for an
-//   even width the extra pixel lies on the top/left side.
-// - The interior of a figure is the shape minus its outline; Polygon fills in alternate
-//   mode and strokes the closed outline.
+// Pixel rules, as a real GDI draws them (docs/gdi.md gives each rule, why, and the golden
+// picture that pins it):
+// - Boxes are taken whatever the order of their corners and exclude their right and bottom
+//   edges; LineTo stops short of its end point.
+// - A pen wider than 1 strokes with a disc at every point and a band along every segment;
+//   for an even width the extra pixel lies on the top/left side. Styled pens are 1 pixel
+//   wide (a wider one draws solid); their gaps and those of hatches are painted white.
+// - Polygon fills in alternate mode; Ellipse is a RoundRect whose corner is its whole box:
+//   the corner ellipse stepped by its error term, mirrored into one closed outline, over the
+//   rounded region; a corner 2 pixels or less wide or high makes a Rectangle.
 // - A null brush (BS_NULL) fills nothing and a null pen (PS_NULL) outlines nothing.
-// - Hatch brushes are 8 x 8 patterns aligned on the surface's origin; styled pens (dash, dot,
-//   ...) are 1 pixel wide (a wider one draws solid). The gaps of both are painted white, as
-//   GDI's default opaque background mode and background colour do.
-// - Colours are COLORREF values, 0x00BBGGRR, kept as given. The top byte is ignored when
-//   painting: a colour whose high bit is set (a system-colour reference passed untranslated)
-//   paints as its low 24 bits, as GDI does on a 32-bit surface.
+// - Colours are COLORREF values, 0x00BBGGRR, kept as given; the top byte is ignored when
+//   painting (a system-colour reference paints as its low 24 bits).
 // - Everything is clipped to the surface; coordinates may be anywhere in the 32-bit range.
 //
 // Objects (pens, brushes) and device contexts are 32-bit handles in one process-wide table;
@@ -78,8 +76,8 @@ inline constexpr COLORREF RGB(unsigned r, unsigned g, unsigned b) {
 }
 
 // A pixel of a surface is 0xFFRRGGBB (the layout of QImage::Format_RGB32).
-inline constexpr std::uint32_t PixelOf(COLORREF c) { return 0xFF000000u | screen::swap_red_blue(c); }
-inline constexpr COLORREF ColourOf(std::uint32_t pixel) { return screen::swap_red_blue(pixel); }
+inline constexpr std::uint32_t pixel_of(COLORREF c) { return 0xFF000000u | screen::swap_red_blue(c); }
+inline constexpr COLORREF colour_of(std::uint32_t pixel) { return screen::swap_red_blue(pixel); }
 
 // A 32-bit pixel surface with its device context. Neither copyable nor movable: its HDC
 // refers to it until it is destroyed.
@@ -116,7 +114,8 @@ class Surface {
 // Objects. A failed creation returns 0: an unknown pen or brush style, and BS_PATTERN and
 // BS_INDEXED (this layer has no bitmaps or palettes). A pen's width is taken without its sign,
 // 0 meaning 1; a hatched brush whose hatch is not one of HS_HORIZONTAL..HS_DIAGCROSS paints
-// solid (HS_SOLID). Creation fails too when the table's 65535 handles are in use.
+// solid (HS_SOLID). Creation fails too when the table's 65535 handles are in use. A deleted
+// handle stays invalid for good: a slot of the table is retired after 65535 objects.
 HPEN CreatePen(int style, int width, COLORREF colour);
 HBRUSH CreateBrushIndirect(const LOGBRUSH& brush);
 // Selects a pen or brush into dc and returns the one it replaces; 0 on a bad handle.
@@ -138,7 +137,7 @@ BOOL MoveToEx(HDC dc, int x, int y, POINT* old);
 BOOL LineTo(HDC dc, int x, int y);
 
 // Number of live pens and brushes (created, not yet deleted) in the process.
-std::size_t ObjectCount();
+std::size_t object_count();
 
 // One call of this layer as the trace records it: the function name, its arguments in the
 // order of the call (Polygon: dc, count, then x and y of each point; MoveToEx: dc, x, y;
@@ -162,7 +161,7 @@ class TraceRecorder {
   void clear() { calls_.clear(); }
 
  private:
-  friend void Record(TraceCall call);  // the layer's own recording
+  friend void record(TraceCall call);  // the layer's own recording
   std::vector<TraceCall> calls_;
   TraceRecorder* previous_;
 };

@@ -25,7 +25,7 @@ struct Slot {
 };
 
 // At most 65535 handles: the low 16 bits of a handle are its slot, the high 16 bits the
-// slot's generation, so that a stale handle is refused.
+// slot's generation, so that a stale handle is refused. A slot serves 65535 generations.
 constexpr std::size_t kMaxSlots = 0x10000;
 
 class Table {
@@ -145,7 +145,9 @@ class Table {
     Slot& slot = slots_[Index(h)];
     if (!slot.stock) --live_;
     slot.kind = Kind::Free;
-    slot.generation = static_cast<std::uint16_t>(slot.generation == 0xFFFF ? 1 : slot.generation + 1);
+    // A slot whose generations are used up is retired: its handles never come back.
+    if (slot.generation == 0xFFFF) return;
+    ++slot.generation;
     free_.push_back(Index(h));
   }
 
@@ -165,7 +167,7 @@ class Table {
   HGDIOBJ stockBrush_ = 0;
 };
 
-Table& TheTable() {
+Table& the_table() {
   static Table table;
   return table;
 }
@@ -174,25 +176,26 @@ thread_local TraceRecorder* recorder = nullptr;
 
 }  // namespace
 
-std::optional<DrawState> LookupDc(HDC dc) { return TheTable().State(dc); }
+std::optional<DrawState> lookup_dc(HDC dc) { return the_table().State(dc); }
 
-bool Tracing() { return recorder != nullptr; }
+bool tracing() { return recorder != nullptr; }
 
-void Record(TraceCall call) {
+void record(TraceCall call) {
   if (recorder) recorder->calls_.push_back(std::move(call));
 }
 
-std::int64_t Traced(const char* function, std::vector<std::int64_t> args, std::int64_t result) {
-  if (recorder) Record(TraceCall{function, std::move(args), result});
+std::int64_t traced(const char* function, std::initializer_list<std::int64_t> args,
+                    std::int64_t result) {
+  if (recorder) record(TraceCall{function, std::vector<std::int64_t>(args), result});
   return result;
 }
 
 Surface::Surface(int width, int height, COLORREF fill) {
   resize(width, height, fill);
-  dc_ = TheTable().CreateDc(this);
+  dc_ = the_table().CreateDc(this);
 }
 
-Surface::~Surface() { TheTable().DeleteDc(dc_); }
+Surface::~Surface() { the_table().DeleteDc(dc_); }
 
 void Surface::resize(int width, int height, COLORREF fill) {
   if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide ||
@@ -200,47 +203,47 @@ void Surface::resize(int width, int height, COLORREF fill) {
     throw std::invalid_argument("gdi::Surface: bad size");
   width_ = width;
   height_ = height;
-  pixels_.assign(static_cast<std::size_t>(width) * height, PixelOf(fill));
+  pixels_.assign(static_cast<std::size_t>(width) * height, pixel_of(fill));
 }
 
-void Surface::fill(COLORREF colour) { raster::Fill(pixels_.data(), pixels_.size(), PixelOf(colour)); }
+void Surface::fill(COLORREF colour) { raster::fill(pixels_.data(), pixels_.size(), pixel_of(colour)); }
 
 COLORREF Surface::colourAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-  return ColourOf(pixels_[static_cast<std::size_t>(y) * width_ + x]);
+  return colour_of(pixels_[static_cast<std::size_t>(y) * width_ + x]);
 }
 
 HPEN CreatePen(int style, int width, COLORREF colour) {
   const bool known = style >= PS_SOLID && style <= PS_NULL;
   const std::int64_t w = width < 0 ? -std::int64_t{width} : width;
-  const HPEN pen = known ? TheTable().CreatePen(PenData{style, w == 0 ? 1 : w, colour}) : 0;
-  return static_cast<HPEN>(Traced("CreatePen", {style, width, colour}, pen));
+  const HPEN pen = known ? the_table().CreatePen(PenData{style, w == 0 ? 1 : w, colour}) : 0;
+  return static_cast<HPEN>(traced("CreatePen", {style, width, colour}, pen));
 }
 
 HBRUSH CreateBrushIndirect(const LOGBRUSH& b) {
   const bool known = b.lbStyle == BS_SOLID || b.lbStyle == BS_NULL || b.lbStyle == BS_HATCHED;
   const HBRUSH brush =
-      known ? TheTable().CreateBrush(BrushData{b.lbStyle, b.lbColor, b.lbHatch}) : 0;
+      known ? the_table().CreateBrush(BrushData{b.lbStyle, b.lbColor, b.lbHatch}) : 0;
   return static_cast<HBRUSH>(
-      Traced("CreateBrushIndirect", {b.lbStyle, b.lbColor, b.lbHatch}, brush));
+      traced("CreateBrushIndirect", {b.lbStyle, b.lbColor, b.lbHatch}, brush));
 }
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
   return static_cast<HGDIOBJ>(
-      Traced("SelectObject", {dc, object}, TheTable().Select(dc, object)));
+      traced("SelectObject", {dc, object}, the_table().Select(dc, object)));
 }
 
 BOOL DeleteObject(HGDIOBJ object) {
-  return static_cast<BOOL>(Traced("DeleteObject", {object}, TheTable().Delete(object)));
+  return static_cast<BOOL>(traced("DeleteObject", {object}, the_table().Delete(object)));
 }
 
 BOOL MoveToEx(HDC dc, int x, int y, POINT* old) {
-  return static_cast<BOOL>(Traced("MoveToEx", {dc, x, y}, TheTable().Move(dc, {x, y}, old)));
+  return static_cast<BOOL>(traced("MoveToEx", {dc, x, y}, the_table().Move(dc, {x, y}, old)));
 }
 
-bool MoveTo(HDC dc, POINT to) { return TheTable().Move(dc, to, nullptr); }
+bool move_to(HDC dc, POINT to) { return the_table().Move(dc, to, nullptr); }
 
-std::size_t ObjectCount() { return TheTable().Live(); }
+std::size_t object_count() { return the_table().Live(); }
 
 std::string TraceCall::str() const {
   std::string text = function + "(";

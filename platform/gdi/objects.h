@@ -1,5 +1,6 @@
 #pragma once
 // What the figures read from the handle table, and the trace's recording.
+#include <initializer_list>
 #include <optional>
 
 #include "gdi/gdi.h"
@@ -26,12 +27,14 @@ struct DrawState {
   POINT position;
 };
 
-std::optional<DrawState> LookupDc(HDC dc);
-bool MoveTo(HDC dc, POINT to);  // untraced: LineTo's move
+std::optional<DrawState> lookup_dc(HDC dc);
+bool move_to(HDC dc, POINT to);  // untraced: LineTo's move
 
-bool Tracing();
-void Record(TraceCall call);
-// Records the call when a recorder listens and returns its result.
-std::int64_t Traced(const char* function, std::vector<std::int64_t> args, std::int64_t result);
+bool tracing();
+void record(TraceCall call);
+// Records the call when a recorder listens and returns its result (the arguments are copied
+// only then).
+std::int64_t traced(const char* function, std::initializer_list<std::int64_t> args,
+                    std::int64_t result);
 
 }  // namespace gdi

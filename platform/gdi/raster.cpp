@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cwchar>
 #include <limits>
+#include <optional>
 
 namespace gdi::raster {
 namespace {
@@ -12,10 +13,10 @@ namespace {
 using Wide = __int128;
 
 // floor(n / d) for d > 0.
-Wide FloorDiv(Wide n, Wide d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
-Wide CeilDiv(Wide n, Wide d) { return -FloorDiv(-n, d); }
+Wide floor_div(Wide n, Wide d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
+Wide ceil_div(Wide n, Wide d) { return -floor_div(-n, d); }
 
-bool DashOn(const Dashes& dashes, Coord position) {
+bool dash_on(const Dashes& dashes, Coord position) {
   Coord total = 0;
   for (auto run : dashes) total += run;
   Coord at = position % total;
@@ -26,24 +27,24 @@ bool DashOn(const Dashes& dashes, Coord position) {
   return false;
 }
 
-void Plot(const Canvas& canvas, Coord x, Coord y, const ThinPen& pen, Coord position) {
+void plot(const Canvas& canvas, Coord x, Coord y, const ThinPen& pen, Coord position) {
   if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return;
-  if (pen.dashes.empty() || DashOn(pen.dashes, position)) {
-    Span(canvas, y, x, x, pen.ink);
+  if (pen.dashes.empty() || dash_on(pen.dashes, position)) {
+    span(canvas, y, x, x, pen.ink);
   } else {
-    Span(canvas, y, x, x, Ink{pen.ink.background, nullptr, 0});
+    span(canvas, y, x, x, Ink{pen.ink.background, nullptr, 0});
   }
 }
 
 }  // namespace
 
-void Fill(std::uint32_t* pixels, std::size_t count, std::uint32_t pixel) {
+void fill(std::uint32_t* pixels, std::size_t count, std::uint32_t pixel) {
   // wchar_t is 32 bits wide here: the C library's vectorised fill of 32-bit values.
   static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
   std::wmemset(reinterpret_cast<wchar_t*>(pixels), static_cast<wchar_t>(pixel), count);
 }
 
-void Span(const Canvas& canvas, Coord y, Coord x0, Coord x1, const Ink& ink) {
+void span(const Canvas& canvas, Coord y, Coord x0, Coord x1, const Ink& ink) {
   if (y < 0 || y >= canvas.height) return;
   x0 = std::max<Coord>(x0, 0);
   x1 = std::min<Coord>(x1, canvas.width - 1);
@@ -52,7 +53,7 @@ void Span(const Canvas& canvas, Coord y, Coord x0, Coord x1, const Ink& ink) {
   if (!ink.hatch && x1 - x0 < 32) {
     for (Coord x = x0; x <= x1; ++x) row[x] = ink.pixel;
   } else if (!ink.hatch) {
-    Fill(row + x0, static_cast<std::size_t>(x1 - x0 + 1), ink.pixel);
+    fill(row + x0, static_cast<std::size_t>(x1 - x0 + 1), ink.pixel);
   } else {
     const unsigned bits = ink.hatch[y & 7];
     for (Coord x = x0; x <= x1; ++x) row[x] = (bits >> (x & 7) & 1) ? ink.pixel : ink.background;
@@ -61,7 +62,7 @@ void Span(const Canvas& canvas, Coord y, Coord x0, Coord x1, const Ink& ink) {
 
 // Steps along the major axis; the minor coordinate is the exact one rounded to the nearest
 // pixel, a tie going to the smaller coordinate.
-void Line(const Canvas& canvas, Point a, Point b, ThinPen& pen) {
+void line(const Canvas& canvas, Point a, Point b, ThinPen& pen) {
   const Coord dx = b.x - a.x, dy = b.y - a.y;
   const bool xMajor = std::abs(dx) >= std::abs(dy);
   const Coord n = xMajor ? std::abs(dx) : std::abs(dy);
@@ -81,7 +82,7 @@ void Line(const Canvas& canvas, Point a, Point b, ThinPen& pen) {
   Coord rest = static_cast<Coord>(numerator % (2 * Wide{n}));
   for (Coord i = first; i < last; ++i) {
     const Coord major = start + step * i, minor = minorStart + minorStep * offset;
-    Plot(canvas, xMajor ? major : minor, xMajor ? minor : major, pen, pen.phase + i);
+    plot(canvas, xMajor ? major : minor, xMajor ? minor : major, pen, pen.phase + i);
     rest += 2 * m;
     if (rest >= 2 * n) {
       rest -= 2 * n;
@@ -100,16 +101,16 @@ struct Edge {
   Coord column, rest, dy, step, stepRest;
 };
 
-Edge EdgeFrom(Point p, Point q, Coord first, Coord last) {
+Edge edge_from(Point p, Point q, Coord first, Coord last) {
   const Coord dx = q.x - p.x, dy = q.y - p.y;
   const Wide n = Wide{p.x} * dy + Wide{first - p.y} * dx;
-  const Coord column = static_cast<Coord>(CeilDiv(n, dy));
-  const Coord step = static_cast<Coord>(FloorDiv(dx, dy));
+  const Coord column = static_cast<Coord>(ceil_div(n, dy));
+  const Coord step = static_cast<Coord>(floor_div(dx, dy));
   return Edge{first, last, column, static_cast<Coord>(Wide{column} * dy - n), dy, step,
               dx - step * dy};
 }
 
-void Advance(Edge& e) {
+void advance(Edge& e) {
   e.column += e.step;
   e.rest -= e.stepRest;
   if (e.rest < 0) {
@@ -121,19 +122,18 @@ void Advance(Edge& e) {
 // Scans a polygon in alternate mode over rows top..bottom, handing each span (row, first
 // column, last column) to `span`.
 template <class SpanSink>
-void ScanPolygon(std::span<const Point> points, Coord top, Coord bottom, SpanSink&& span) {
+void scan_polygon(std::span<const Point> points, Coord top, Coord bottom, SpanSink&& span) {
   std::vector<Edge> edges;
   for (std::size_t k = 0; k < points.size(); ++k) {
-    Point p = points[k], q = points[(k + 1) % points.size()];
+    Point p = points[k], q = points[k + 1 < points.size() ? k + 1 : 0];
     if (p.y == q.y) continue;
     if (p.y > q.y) std::swap(p, q);
     const Coord first = std::max(p.y, top), last = std::min(q.y - 1, bottom);
-    if (first <= last) edges.push_back(EdgeFrom(p, q, first, last));
+    if (first <= last) edges.push_back(edge_from(p, q, first, last));
   }
   std::sort(edges.begin(), edges.end(),
             [](const Edge& a, const Edge& b) { return a.first < b.first; });
   std::vector<Edge> active;
-  std::vector<Coord> crossings;
   std::size_t next = 0;
   for (Coord y = edges.empty() ? bottom + 1 : edges.front().first; y <= bottom; ++y) {
     while (next < edges.size() && edges[next].first == y) active.push_back(edges[next++]);
@@ -142,63 +142,98 @@ void ScanPolygon(std::span<const Point> points, Coord top, Coord bottom, SpanSin
       y = edges[next].first - 1;
       continue;
     }
-    crossings.clear();
-    for (const Edge& e : active) crossings.push_back(e.column);
-    std::sort(crossings.begin(), crossings.end());
-    for (std::size_t k = 0; k + 1 < crossings.size(); k += 2)
-      if (crossings[k] < crossings[k + 1]) span(y, crossings[k], crossings[k + 1] - 1);
+    // The active edges by column: from one row to the next the order of a few hardly
+    // changes, which an insertion sort takes in one pass; many are sorted in n log n.
+    auto byColumn = [](const Edge& a, const Edge& b) { return a.column < b.column; };
+    if (active.size() > 32) {
+      std::sort(active.begin(), active.end(), byColumn);
+    } else {
+      for (std::size_t k = 1; k < active.size(); ++k)
+        for (std::size_t j = k; j > 0 && byColumn(active[j], active[j - 1]); --j)
+          std::swap(active[j], active[j - 1]);
+    }
+    for (std::size_t k = 0; k + 1 < active.size(); k += 2)
+      if (active[k].column < active[k + 1].column)
+        span(y, active[k].column, active[k + 1].column - 1);
     std::erase_if(active, [y](const Edge& e) { return e.last == y; });
-    for (Edge& e : active) Advance(e);
+    for (Edge& e : active) advance(e);
   }
 }
 
 }  // namespace
 
-void FillPolygon(const Canvas& canvas, std::span<const Point> points, const Ink& ink) {
-  ScanPolygon(points, 0, canvas.height - 1,
-              [&](Coord y, Coord x0, Coord x1) { Span(canvas, y, x0, x1, ink); });
+void fill_polygon(const Canvas& canvas, std::span<const Point> points, const Ink& ink) {
+  scan_polygon(points, 0, canvas.height - 1,
+              [&](Coord y, Coord x0, Coord x1) { span(canvas, y, x0, x1, ink); });
 }
 
-// The ellipse of a w x h box stepped as a Bresenham-type curve through the box's pixels
-// (error terms after A. Zingl, "A Rasterizing Algorithm for Drawing Curves").
-std::vector<OutlineRow> EllipseOutline(Coord width, Coord height) {
-  std::vector<OutlineRow> rows(static_cast<std::size_t>(std::max<Coord>(height, 0)),
-                               OutlineRow{width, -1});
-  if (width <= 0 || height <= 0 || (width == 1 && height == 1)) return {};
-  auto mark = [&](Coord y, Coord x) {
-    OutlineRow& row = rows[static_cast<std::size_t>(y)];
-    row.inner = std::min(row.inner, x);
-    row.outer = std::max(row.outer, x);
-  };
-  if (width <= 2) {
-    for (Coord y = 0; y < height; ++y) mark(y, width - 1);
-    return rows;
-  }
-  const Coord a = width - 1, b = height - 1, odd = b & 1;
-  Coord dx = 4 * (1 - a) * b * b, dy = 4 * (odd + 1) * a * a;
-  Coord err = dx + dy + odd * a * a;
-  Coord x0 = 0, x1 = a, y0 = (b + 1) / 2, y1 = y0 - odd;
-  const Coord stepA = 8 * a * a, stepB = 8 * b * b;
-  do {
-    mark(y0, x1);
-    mark(y1, x1);
+// Both walks below step the ellipse of a w x h box by its error term (after A. Zingl, "A
+// Rasterizing Algorithm for Drawing Curves"), from the middle of its right side (row h / 2)
+// down towards its bottom, one pixel left, down or both at a time.
+namespace {
+
+struct EllipseStepper {
+  Coord a, b, dx, dy, err;
+  explicit EllipseStepper(Coord w, Coord h)
+      : a(w - 1), b(h - 1), dx(4 * (1 - a) * b * b), dy(4 * (1 + (b & 1)) * a * a),
+        err(dx + dy + (b & 1) * a * a) {}
+  // Steps once; tells whether the walk moved inwards (left) and downwards.
+  void step(bool& inwards, bool& down) {
     const Coord e2 = 2 * err;
-    if (e2 <= dy) {
-      ++y0;
-      --y1;
-      err += dy += stepA;
-    }
-    if (e2 >= dx) {
-      ++x0;
-      --x1;
-      err += dx += stepB;
-    }
-  } while (x0 <= x1);
-  while (y0 - y1 < b) {  // a flat ellipse's tips
-    mark(y0++, x1 + 1);
-    mark(y1--, x1 + 1);
+    inwards = e2 >= dx;
+    down = e2 <= dy;
+    if (inwards) err += dx += 8 * b * b;
+    if (down) err += dy += 8 * a * a;
   }
-  return rows;
+};
+
+}  // namespace
+
+std::vector<Point> ellipse_quarter(Coord width, Coord height) {
+  std::vector<Point> points;
+  if (width < 1 || height < 1) return points;
+  EllipseStepper stepper(width, height);
+  for (Point p{width - 1, height / 2}; p.x >= width / 2;) {
+    points.push_back(p);
+    bool inwards, down;
+    stepper.step(inwards, down);
+    p.x -= inwards;
+    p.y += down;
+  }
+  return points;
+}
+
+namespace {
+
+// Walks the region's right half from row h / 2 down, handing each row reached and its inset
+// to `row`; returns the row the walk ended on (h or more when it overran the box).
+template <class RowSink>
+Coord walk_region(Coord width, Coord height, RowSink&& row) {
+  EllipseStepper stepper(width, height);
+  Coord x = 0, y = height / 2;
+  row(y, x);
+  while (x <= width / 2) {
+    bool inwards, down;
+    stepper.step(inwards, down);
+    x += inwards;
+    if (down && ++y < height) row(y, x);
+  }
+  return y;
+}
+
+}  // namespace
+
+std::vector<Coord> ellipse_region_insets(Coord width, Coord height) {
+  std::vector<Coord> insets(static_cast<std::size_t>(std::max<Coord>(height, 0)), -1);
+  if (width < 1 || height < 1) return insets;
+  walk_region(width, height, [&](Coord y, Coord x) { insets[static_cast<std::size_t>(y)] = x; });
+  for (Coord k = 0; k < height / 2; ++k)
+    insets[static_cast<std::size_t>(k)] = insets[static_cast<std::size_t>(height - 1 - k)];
+  return insets;
+}
+
+bool ellipse_region_complete(Coord width, Coord height) {
+  return width < 1 || height < 1 || walk_region(width, height, [](Coord, Coord) {}) == height - 1;
 }
 
 namespace {
@@ -209,19 +244,15 @@ struct StampSpan {
 };
 using Stamp = std::vector<StampSpan>;
 
-template <class SpanSink>
-void Press(const Stamp& stamp, Point at, Coord runLength, SpanSink& sink) {
-  for (const StampSpan& s : stamp) sink(at.y + s.y, at.x + s.x0, at.x + s.x1 + runLength);
-}
-
 // The w x w disc of a round cap or join centred on the origin (the extra pixel of an even
-// width lies top/left).
-Stamp DiscStamp(Coord width) {
-  const auto rows = EllipseOutline(width, width);
+// width lies top/left): the ellipse region of a w x w box, as GDI's own.
+Stamp disc_stamp(Coord width) {
+  const auto insets = ellipse_region_insets(width, width);
   Stamp disc;
+  disc.reserve(static_cast<std::size_t>(width));
   for (Coord y = 0; y < width; ++y) {
-    const Coord outer = rows[static_cast<std::size_t>(y)].outer;
-    disc.push_back({y - width / 2, width - 1 - outer - width / 2, outer - width / 2});
+    const Coord inset = insets[static_cast<std::size_t>(y)];
+    disc.push_back({y - width / 2, inset - width / 2, width - 1 - inset - width / 2});
   }
   return disc;
 }
@@ -231,12 +262,15 @@ Stamp DiscStamp(Coord width) {
 // with |dx|). The side the perpendicular reaches on the right (below, for a row) takes the
 // larger half of each extent, the other side the smaller: (e + 1) / 2 and e / 2 rounded,
 // a half up, for a slanted segment; truncated for a straight one.
-std::array<Point, 4> Band(Point p, Point q, Coord width) {
+std::array<Point, 4> band(Point p, Point q, Coord width) {
   const Coord dx = q.x - p.x, dy = q.y - p.y;
+  const bool straight = dx == 0 || dy == 0;
   const double across = static_cast<double>(width) / std::hypot(double(dx), double(dy));
-  const double ex = static_cast<double>(std::abs(dy)) * across;
-  const double ey = static_cast<double>(std::abs(dx)) * across;
-  const double rounding = dx == 0 || dy == 0 ? 0 : 0.5;
+  // A straight segment's extent is the width itself, taken whole: the quotient above can
+  // fall a hair short of it.
+  const double ex = straight ? double(width) : static_cast<double>(std::abs(dy)) * across;
+  const double ey = straight ? double(width) : static_cast<double>(std::abs(dx)) * across;
+  const double rounding = straight ? 0 : 0.5;
   auto half = [rounding](double extent, double extra) {
     return static_cast<Coord>(std::floor((extent + extra) / 2 + rounding));
   };
@@ -248,104 +282,178 @@ std::array<Point, 4> Band(Point p, Point q, Coord width) {
   return {at(p, wide), at(q, wide), at(q, narrow), at(p, narrow)};
 }
 
-Stamp BandStamp(Point step, Coord width) {
-  Stamp band;
-  const auto corners = Band({0, 0}, step, width);
-  ScanPolygon(corners, -width - 2, width + 2,
-              [&](Coord y, Coord x0, Coord x1) { band.push_back({y, x0, x1}); });
-  return band;
+bool adjacent(Point p, Point q) { return std::abs(p.x - q.x) <= 1 && std::abs(p.y - q.y) <= 1; }
+
+// The band rows of a diagonal step that the discs at its two ends leave uncovered: the only
+// ones the band adds to them.
+Stamp band_excess(Point step, Coord width, const Stamp& disc) {
+  const Coord first = disc.front().y;
+  auto discRow = [&](Coord y, Coord shift, Coord& lo, Coord& hi) {
+    if (y < first || y - first >= static_cast<Coord>(disc.size())) return;
+    const StampSpan& s = disc[static_cast<std::size_t>(y - first)];
+    lo = std::min(lo, s.x0 + shift);
+    hi = std::max(hi, s.x1 + shift);
+  };
+  Stamp excess;
+  scan_polygon(band({0, 0}, step, width), -width - 2, width + 2, [&](Coord y, Coord x0, Coord x1) {
+    Coord lo = std::numeric_limits<Coord>::max(), hi = std::numeric_limits<Coord>::min();
+    discRow(y, 0, lo, hi);  // the two discs of neighbours touch: their rows are one span
+    discRow(y - step.y, step.x, lo, hi);
+    if (x0 < lo || x1 > hi) excess.push_back({y, x0, x1});
+  });
+  return excess;
 }
 
-// Discs at every point of the column x, rows top..bottom: each row takes the widest disc row
-// that reaches it (the disc's centre row is one of its widest).
-template <class SpanSink>
-void PressColumn(const Stamp& disc, Coord x, Coord top, Coord bottom, SpanSink& sink) {
+// The columns left..right of a row.
+struct Extent {
+  Coord left = std::numeric_limits<Coord>::max(), right = std::numeric_limits<Coord>::min();
+};
+
+// The discs along a piece of a path whose points are neighbours and whose rows never turn
+// back. Consecutive points' disc rows overlap or touch (the rows of a disc are nested and
+// the points one step apart), so in each row the discs cover one span: from the least of
+// (leftmost point of row r) + (left end of disc row y - r) to the greatest of the right ends.
+// Sets `spans` to those of rows top..bottom, from the row it returns on.
+Coord piece_spans(std::span<const Point> piece, const Stamp& disc, Coord top, Coord bottom,
+                 std::vector<Extent>& spans) {
+  spans.clear();
+  const Coord rowTop = std::min(piece.front().y, piece.back().y);
+  const Coord rowBottom = std::max(piece.front().y, piece.back().y);
   const Coord first = disc.front().y, last = disc.back().y;
-  for (Coord y = top + first; y <= bottom + last; ++y) {
-    const Coord row = std::clamp<Coord>(0, y - bottom, y - top);
-    const StampSpan& s = disc[static_cast<std::size_t>(row - first)];
-    sink(y, x + s.x0, x + s.x1);
+  const Coord from = std::max(rowTop + first, top), to = std::min(rowBottom + last, bottom);
+  if (from > to) return from;
+  thread_local std::vector<Extent> rows;  // scratch (trim_scratch)
+  rows.assign(static_cast<std::size_t>(rowBottom - rowTop + 1), Extent{});
+  for (const Point& p : piece) {
+    Extent& e = rows[static_cast<std::size_t>(p.y - rowTop)];
+    e.left = std::min(e.left, p.x);
+    e.right = std::max(e.right, p.x);
   }
-}
-
-// The last point of the run from points[k] that goes on by `step`.
-std::size_t RunEnd(std::span<const Point> points, std::size_t k, Point step) {
-  std::size_t end = k;
-  while (end + 1 < points.size() && points[end + 1].x == points[end].x + step.x &&
-         points[end + 1].y == points[end].y + step.y)
-    ++end;
-  return end;
-}
-
-bool Adjacent(Point p, Point q) { return std::abs(p.x - q.x) <= 1 && std::abs(p.y - q.y) <= 1; }
-
-// A disc at every point and a band along every segment, as spans of rows top..bottom. The
-// band of a step to a neighbour along a row or column lies inside the discs; that of a
-// diagonal step is stamped; the others are scanned. Discs along a row or a column of
-// neighbouring points are stamped as one run.
-template <class SpanSink>
-void StrokeWide(std::span<const Point> points, bool closed, Coord width, Coord top, Coord bottom,
-                SpanSink&& sink) {
-  const std::size_t n = points.size();
-  if (n == 0) return;
-  const Stamp disc = DiscStamp(width);
-  std::array<Stamp, 4> diagonals;  // steps (1, 1), (1, -1), (-1, 1), (-1, -1)
-  const std::size_t segments = closed ? n : n - 1;
-  for (std::size_t k = 0; k < segments; ++k) {
-    const Point p = points[k], q = points[(k + 1) % n];
-    if (!Adjacent(p, q)) {
-      ScanPolygon(Band(p, q, width), top, bottom, sink);
-      continue;
+  for (Coord y = from; y <= to; ++y) {
+    // Rows r of the piece whose disc reaches row y: first <= y - r <= last.
+    const Coord r0 = std::max(rowTop, y - last), r1 = std::min(rowBottom, y - first);
+    Coord lo = std::numeric_limits<Coord>::max(), hi = std::numeric_limits<Coord>::min();
+    const Extent* row = &rows[static_cast<std::size_t>(r0 - rowTop)];
+    const StampSpan* s = &disc[static_cast<std::size_t>(y - r0 - first)];
+    for (Coord k = 0; k <= r1 - r0; ++k) {
+      lo = std::min(lo, row[k].left + (s - k)->x0);
+      hi = std::max(hi, row[k].right + (s - k)->x1);
     }
-    if (p.x == q.x || p.y == q.y) continue;
-    Stamp& stamp = diagonals[(q.x < p.x ? 2 : 0) + (q.y < p.y ? 1 : 0)];
-    if (stamp.empty()) stamp = BandStamp({q.x - p.x, q.y - p.y}, width);
-    Press(stamp, p, 0, sink);
+    spans.push_back({lo, hi});
   }
-  for (std::size_t k = 0; k < n;) {
-    const std::size_t across = RunEnd(points, k, {1, 0}), down = RunEnd(points, k, {0, 1});
-    const std::size_t up = RunEnd(points, k, {0, -1});
-    if (across > k || (down == k && up == k)) {
-      Press(disc, points[k], points[across].x - points[k].x, sink);
-      k = across + 1;
-    } else {
-      const std::size_t end = std::max(down, up);
-      PressColumn(disc, points[k].x, std::min(points[k].y, points[end].y),
-                  std::max(points[k].y, points[end].y), sink);
-      k = end + 1;
-    }
-  }
+  trim_scratch(rows);
+  return from;
 }
 
 }  // namespace
 
-void WidePath(const Canvas& canvas, std::span<const Point> points, bool closed, Coord width,
+void wide_path(const Canvas& canvas, std::span<const Point> points, bool closed, Coord width,
               const Ink& ink) {
-  StrokeWide(points, closed, width, 0, canvas.height - 1,
-             [&](Coord y, Coord x0, Coord x1) { Span(canvas, y, x0, x1, ink); });
-}
-
-void WideRun(const Canvas& canvas, std::span<const Point> points, Coord width, Coord top,
-             Coord bottom, const Ink& ink) {
-  struct Run {
-    Coord x0, x1;
+  const std::size_t n = points.size();
+  if (n == 0 || canvas.width <= 0 || canvas.height <= 0) return;
+  const Coord top = 0, bottom = canvas.height - 1;
+  const Stamp disc = disc_stamp(width);
+  std::array<std::optional<Stamp>, 4> excess;  // steps (1, 1), (1, -1), (-1, 1), (-1, -1)
+  // A pen's ink is solid: its short spans are set here, in line.
+  auto keep = [&](Coord y, Coord x0, Coord x1) {
+    if (ink.hatch || x1 - x0 >= 32 || y < 0 || y >= canvas.height)
+      return span(canvas, y, x0, x1, ink);
+    std::uint32_t* row = canvas.bits + static_cast<std::size_t>(y) * canvas.width;
+    const Coord end = std::min<Coord>(x1, canvas.width - 1);
+    for (Coord x = std::max<Coord>(x0, 0); x <= end; ++x) row[x] = ink.pixel;
   };
-  std::vector<Run> pending(static_cast<std::size_t>(std::max<Coord>(bottom - top + 1, 0)),
-                           Run{1, 0});
-  StrokeWide(points, false, width, top, bottom, [&](Coord y, Coord x0, Coord x1) {
-    if (y < top || y > bottom) return;
-    Run& run = pending[static_cast<std::size_t>(y - top)];
-    if (run.x0 <= run.x1 && x0 <= run.x1 + 1 && x1 + 1 >= run.x0) {
-      run = {std::min(run.x0, x0), std::max(run.x1, x1)};
-      return;
+  // A point farther than this from the surface brings nothing onto it: neither its disc nor
+  // the band of a step to its neighbour.
+  const Coord reach = width / 2 + 4;
+  auto near = [&](Point p) {
+    return p.x >= -reach && p.x < canvas.width + reach && p.y >= top - reach &&
+           p.y <= bottom + reach;
+  };
+  // The discs go by pieces: runs of near points, each a neighbour of the one before, whose
+  // rows never turn back.
+  std::size_t pieceStart = 0;
+  Coord direction = 0;  // the way the rows of the current piece go: 1, -1 or not yet 0
+  // Diagonal steps, whose bands add a few pixels to the discs: painted with their piece, a
+  // band row that overlaps or touches the piece's span of its row as part of that span.
+  thread_local std::vector<std::size_t> steps;  // scratch (trim_scratch), as the spans below
+  thread_local std::vector<Extent> covered;
+  steps.clear();
+  auto endPiece = [&](std::size_t end) {
+    Coord from = 0;
+    covered.clear();
+    if (end > pieceStart)
+      from = piece_spans(points.subspan(pieceStart, end - pieceStart), disc, top, bottom, covered);
+    for (const std::size_t k : steps) {
+      const Point p = points[k], q = points[k + 1 < n ? k + 1 : 0];
+      auto& stamp = excess[(q.x < p.x ? 2 : 0) + (q.y < p.y ? 1 : 0)];
+      if (!stamp) stamp = band_excess({q.x - p.x, q.y - p.y}, width, disc);
+      for (const StampSpan& b : *stamp) {
+        const Coord y = p.y + b.y, x0 = p.x + b.x0, x1 = p.x + b.x1;
+        const auto row = static_cast<std::size_t>(y - from);
+        if (y >= from && row < covered.size() && x0 <= covered[row].right + 1 &&
+            x1 + 1 >= covered[row].left) {
+          covered[row] = {std::min(covered[row].left, x0), std::max(covered[row].right, x1)};
+        } else {
+          keep(y, x0, x1);
+        }
+      }
     }
-    if (run.x0 <= run.x1) Span(canvas, y, run.x0, run.x1, ink);
-    run = {x0, x1};
-  });
-  for (Coord y = top; y <= bottom; ++y) {
-    const Run& run = pending[static_cast<std::size_t>(y - top)];
-    if (run.x0 <= run.x1) Span(canvas, y, run.x0, run.x1, ink);
+    for (std::size_t k = 0; k < covered.size(); ++k)
+      keep(from + static_cast<Coord>(k), covered[k].left, covered[k].right);
+    steps.clear();
+    pieceStart = end;
+    direction = 0;
+  };
+  for (std::size_t k = 0; k < n; ++k) {
+    Point p = points[k];
+    bool pNear = near(p);
+    // A run of neighbours along a row, near at both ends, is near throughout: its steps add
+    // nothing to its discs and leave its piece going on, so it is passed over in one go.
+    if (pNear && k + 1 < n && points[k + 1].y == p.y && std::abs(points[k + 1].x - p.x) == 1) {
+      const Coord step = points[k + 1].x - p.x;
+      std::size_t end = k + 1;
+      while (end + 1 < n && points[end + 1].y == p.y && points[end + 1].x == points[end].x + step)
+        ++end;
+      if (near(points[end])) {
+        k = end;
+        p = points[k];
+      }
+    }
+    if (!pNear) {
+      endPiece(k);
+      pieceStart = k + 1;
+    }
+    const bool segment = k + 1 < n || (closed && n > 1);
+    const Point q = points[k + 1 < n ? k + 1 : 0];
+    const bool neighbours = adjacent(p, q);
+    if (segment && !neighbours && (p.x == q.x || p.y == q.y)) {
+      // The band of a straight segment is an upright box: its rows y0..y1 - 1, its columns
+      // x0..x1 - 1, as the polygon scan takes them.
+      const auto corners = band(p, q, width);
+      Coord x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+      for (const Point& c : corners) {
+        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+      }
+      if (x0 < x1)
+        for (Coord y = std::max(y0, top); y <= std::min(y1 - 1, bottom); ++y) keep(y, x0, x1 - 1);
+    } else if (segment && !neighbours) {
+      scan_polygon(band(p, q, width), top, bottom, keep);
+    } else if (segment && p.x != q.x && p.y != q.y && (pNear || near(q))) {
+      steps.push_back(k);
+    }
+    if (k + 1 == n || !pNear) continue;
+    const Coord dy = q.y - p.y;
+    if (!neighbours) {
+      endPiece(k + 1);
+    } else if (dy != 0 && direction != 0 && dy != direction) {
+      endPiece(k);  // a piece that turns back: the next one goes on from this point
+    }
+    if (neighbours && dy != 0 && direction == 0) direction = dy;
   }
+  endPiece(n);
+  trim_scratch(steps);
+  trim_scratch(covered);
 }
 
 }  // namespace gdi::raster

@@ -41,36 +41,47 @@ struct ThinPen {
   Coord phase = 0;
 };
 
+// Scratch buffers are kept from figure to figure (one given back at every call would be
+// faulted in again at the next) up to a megabyte: a larger one, left by a huge figure, is
+// given back.
+template <class T>
+void trim_scratch(std::vector<T>& scratch) {
+  if (scratch.capacity() * sizeof(T) > (std::size_t{1} << 20)) std::vector<T>().swap(scratch);
+}
+
 // Sets `count` pixels from `pixels` on to `pixel`, with the C library's vectorised fill.
-void Fill(std::uint32_t* pixels, std::size_t count, std::uint32_t pixel);
+void fill(std::uint32_t* pixels, std::size_t count, std::uint32_t pixel);
 
 // Paints pixels x0..x1 (both included) of row y.
-void Span(const Canvas& canvas, Coord y, Coord x0, Coord x1, const Ink& ink);
+void span(const Canvas& canvas, Coord y, Coord x0, Coord x1, const Ink& ink);
 
 // The line from a to b without b itself, as GDI steps it; advances the pen's phase.
-void Line(const Canvas& canvas, Point a, Point b, ThinPen& pen);
+void line(const Canvas& canvas, Point a, Point b, ThinPen& pen);
 
 // Fills a polygon in alternate mode: a pixel whose centre lies on a left or top edge is in,
 // one on a right or bottom edge is out.
-void FillPolygon(const Canvas& canvas, std::span<const Point> points, const Ink& ink);
+void fill_polygon(const Canvas& canvas, std::span<const Point> points, const Ink& ink);
 
-// A box's ellipse outline, row by row: in row y of the box the right half of the outline
-// covers the columns right[y].inner..right[y].outer (offsets from the box's left edge); the
-// left half mirrors it. Empty for a 1 x 1 box.
-struct OutlineRow {
-  Coord inner = 0;
-  Coord outer = 0;
-};
-std::vector<OutlineRow> EllipseOutline(Coord width, Coord height);
+// The bottom-right quarter of the ellipse of a w x h box as GDI steps its outline: points
+// relative to the box, from the rightmost one of row h / 2 down towards the bottom, each a
+// neighbour of the one before; the walk stops once it has passed the box's middle column.
+std::vector<Point> ellipse_quarter(Coord width, Coord height);
+
+// The ellipse region of a w x h box (what GDI fills): in row y it spans the columns
+// insets[y]..w - 1 - insets[y] of the box; -1 for a row the region does not reach. A row
+// whose inset passes the middle is empty.
+std::vector<Coord> ellipse_region_insets(Coord width, Coord height);
+// Whether that walk ends on the box's bottom row, having set every row from h / 2 down once.
+// Tall, narrow boxes end above it or overrun it: Wine's GDI then fills rows it never set or
+// writes past its last one and paints stray spans, even outside the box; this layer leaves
+// the rows the walk did not reach empty.
+bool ellipse_region_complete(Coord width, Coord height);
 
 // Strokes a path with a solid pen `width` pixels wide (more than 1): each segment is a band
-// centred on it, each vertex a disc. A closed path joins its last point to its first.
-void WidePath(const Canvas& canvas, std::span<const Point> points, bool closed, Coord width,
+// centred on it, each vertex a disc. A closed path joins its last point to its first. The
+// work goes with the rows the pen reaches on the surface and the points near enough to reach
+// it, whatever the pen's width.
+void wide_path(const Canvas& canvas, std::span<const Point> points, bool closed, Coord width,
               const Ink& ink);
-
-// Strokes an open path as WidePath does, in rows top..bottom only: the runs that overlap or
-// touch as the path goes on are painted as one.
-void WideRun(const Canvas& canvas, std::span<const Point> points, Coord width, Coord top,
-             Coord bottom, const Ink& ink);
 
 }  // namespace gdi::raster

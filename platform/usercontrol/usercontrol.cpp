@@ -130,7 +130,7 @@ std::int32_t next_handle()
 // A colour as the drawing layer takes it (0x00BBGGRR), system colours resolved.
 gdi::COLORREF colorref(std::uint32_t colour)
 {
-    return gdi::ColourOf(screen::rgb(colour));
+    return gdi::colour_of(screen::rgb(colour));
 }
 
 int pixels(float twips)

@@ -1,29 +1,27 @@
-// Test instrument: paints a frame and prints the figures of its paint, each
-// with its pen and brush, in the figure language of the reference drawing
-// tool (tools/gdi-oracle): `frame_figures SHAPE WIDTH HEIGHT BORDERWIDTH`,
-// the size in pixels.
+// Test instrument for the frame's golden pictures (golden/make_golden.sh runs it):
+//   frame_figures script CASES       prints the figures that the frame's paint of each case
+//                                    of CASES draws, each with its pen and brush, in the
+//                                    figure language of the reference drawing tool
+//                                    (tools/gdi-oracle), named by "# case NAME" lines
+//   frame_figures sweep SEED COUNT   prints COUNT random cases (the same for one seed)
+// A case is a line "NAME SHAPE WIDTH HEIGHT BORDERWIDTH THICKNESS CONTRAST BORDERCOLOUR":
+// sizes in twips, the colour in hexadecimal; see frame_cases.h.
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iostream>
 
 #include "gdi/gdi.h"
-#include "orvek3dframe/cOrvek3Dframe.h"
+#include "tests/controls/frame_cases.h"
 
-int main(int argc, char** argv)
+namespace {
+
+void print_figures(const frame_test::FrameCase& c)
 {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: frame_figures SHAPE WIDTH HEIGHT BORDERWIDTH\n");
-        return 2;
-    }
-    int shape = std::atoi(argv[1]), width = std::atoi(argv[2]), height = std::atoi(argv[3]);
-    orvek::cOrvek3Dframe frame;
-    frame.UserControl_Initialize();
-    frame.UserControl_InitProperties();
-    frame.m_shpShape = shape;
-    frame.m_shpBorderWidth = std::atoi(argv[4]);
     gdi::TraceRecorder trace;
-    frame.set_extent(width * 15.0f, height * 15.0f, true);
-
-    std::printf("surface %d %d FFFFFF\n", width, height);
+    orvek::cOrvek3Dframe frame;
+    const uc::PicturePtr picture = frame_test::paint(frame, c);
+    std::printf("# case %s\nsurface %d %d FFFFFF\n", c.name.c_str(), picture->width, picture->height);
     for (const gdi::TraceCall& call : trace.calls()) {
         const auto& a = call.args;
         auto hex = [](std::int64_t colour) { return static_cast<unsigned>(colour); };
@@ -48,5 +46,29 @@ int main(int argc, char** argv)
             std::printf("\n");
         }
     }
-    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "script" && argc == 3) {
+        std::ifstream in(argv[2]);
+        if (!in) {
+            std::fprintf(stderr, "frame_figures: cannot read %s\n", argv[2]);
+            return 1;
+        }
+        for (const frame_test::FrameCase& c : frame_test::read_cases(in))
+            print_figures(c);
+        return 0;
+    }
+    if (command == "sweep" && argc == 4) {
+        for (const frame_test::FrameCase& c : frame_test::random_cases(std::strtoull(argv[2], nullptr, 10),
+                                                                       std::atoi(argv[3])))
+            std::cout << frame_test::to_line(c) << "\n";
+        return 0;
+    }
+    std::fprintf(stderr, "usage: frame_figures script CASES | sweep SEED COUNT\n");
+    return 2;
 }

@@ -298,12 +298,12 @@ TEST(FramePaints, ObjectsPerPaint)
     for (const Case& c : cases) {
         auto f = make_frame_px(64, 48, c.shape);
         f->m_shpThickness = c.thickness;
-        std::size_t before = gdi::ObjectCount();
+        std::size_t before = gdi::object_count();
         auto calls = paint(*f);
         EXPECT_EQ(calls_of(calls, "CreateBrushIndirect").size(), c.brushes) << c.shape;
         EXPECT_EQ(calls_of(calls, "CreatePen").size(), c.pens) << c.shape;
         EXPECT_EQ(calls_of(calls, "DeleteObject").size(), c.brushes + c.pens) << c.shape;
-        EXPECT_EQ(gdi::ObjectCount(), before) << c.shape;
+        EXPECT_EQ(gdi::object_count(), before) << c.shape;
     }
     std::vector<std::string> order;
     for (const auto& call : paint(*make_frame_px(64, 48, orvek::Star)))
@@ -318,7 +318,7 @@ TEST(FramePaints, UnknownShapeCodesDrawNothing)
 {
     for (std::int32_t shape : {9, -1}) {
         auto f = make_frame_px(40, 30, shape);
-        f->surface().bits()[5] = gdi::PixelOf(0x123456);
+        f->surface().bits()[5] = gdi::pixel_of(0x123456);
         EXPECT_TRUE(paint(*f).empty());
         f->shpBorderWidth(7);
         f->shpContrast(64);
@@ -336,13 +336,42 @@ TEST(FramePaints, ExtremeBorderWidthFailsWithNothingSelected)
         auto f = make_frame_px(40, 30, shape);
         f->m_shpBorderWidth = INT32_MIN;
         auto mask = f->MaskPicture;
-        std::size_t before = gdi::ObjectCount();
+        std::size_t before = gdi::object_count();
         gdi::TraceRecorder trace;
         EXPECT_EQ(failure_of([&] { f->UserControl_Resize(); }), rt::kOverflow) << shape;
         EXPECT_TRUE(calls_of(trace.calls(), "CreatePen").empty()) << shape;
         EXPECT_TRUE(calls_of(trace.calls(), "CreateBrushIndirect").empty()) << shape;
-        EXPECT_EQ(gdi::ObjectCount(), before);
+        EXPECT_EQ(gdi::object_count(), before);
         EXPECT_EQ(f->MaskPicture, mask); // the mask is not refreshed
+    }
+}
+
+// Border widths the property bag can hold but no pen can draw: the star's pen of 2^31
+// pixels is refused (nothing drawn, no object left), and the wide pens of the ellipse and
+// the rounded rectangles paint only what reaches the surface.
+TEST(FramePaints, HugeBorderWidthsEndAtOnce)
+{
+    auto star = make_frame_px(40, 30, orvek::Star);
+    star->m_shpBorderWidth = INT32_MIN;
+    std::size_t before = gdi::object_count();
+    auto calls = paint(*star);
+    ASSERT_EQ(calls_of(calls, "Polygon").size(), 1u);
+    for (const auto& call : calls) {
+        if (call.function == "Polygon") {
+            EXPECT_EQ(call.result, 0);
+        }
+    }
+    EXPECT_EQ(gdi::object_count(), before);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            ASSERT_EQ(star->surface().colourAt(x, y), 0xFFFFFFu) << x << ", " << y;
+    for (std::int32_t shape : {orvek::Ellipse, orvek::RoundRectangleSimple, orvek::RoundRectangleDouble}) {
+        for (std::int32_t bw : {10000, 32767}) {
+            auto f = make_frame_px(320, 240, shape, bw);
+            calls = paint(*f);
+            EXPECT_FALSE(calls.empty()) << shape;
+            EXPECT_EQ(gdi::object_count(), before) << shape;
+        }
     }
 }
 
@@ -390,9 +419,9 @@ TEST(FramePrimitives, WrappersRestoreTheSelectionAndDeleteTheirObjects)
         [&] { RestoreBrush(dc, SelectLogBrush(dc, 0, hsSolid, bsSolid).created, brush); },
     };
     for (const auto& wrapper : wrappers) {
-        std::size_t before = gdi::ObjectCount();
+        std::size_t before = gdi::object_count();
         wrapper();
-        EXPECT_EQ(gdi::ObjectCount(), before);
+        EXPECT_EQ(gdi::object_count(), before);
         EXPECT_EQ(gdi::SelectObject(dc, pen), pen);
         EXPECT_EQ(gdi::SelectObject(dc, brush), brush);
     }

@@ -231,7 +231,7 @@ TEST(UserControl, MaskColourPixelsAreTransparent)
     Probe p;
     p.set_extent(60, 240); // 4 x 16 pixels
     p.BackColor(0x00FFFFFF);
-    p.surface().bits()[1] = gdi::PixelOf(0x563412);
+    p.surface().bits()[1] = gdi::pixel_of(0x563412);
     p.MaskPicture = p.Image();
     p.MaskColor = 0x00FFFFFF;
     com::Rgba out = p.render();
@@ -262,14 +262,14 @@ TEST(UserControl, SnapshotsKeepWhatTheSurfaceHeld)
     p.set_extent(60, 30); // 4 x 2 pixels
     std::vector<uc::PicturePtr> held;
     for (std::uint32_t k = 0; k < 6; ++k) {
-        p.surface().bits()[0] = gdi::PixelOf(k);
+        p.surface().bits()[0] = gdi::pixel_of(k);
         uc::PicturePtr snapshot = p.Image();
         if (k % 2 == 0)
             held.push_back(snapshot); // the odd ones are released at once
     }
     ASSERT_EQ(held.size(), 3u);
     for (std::uint32_t k = 0; k < 3; ++k) {
-        EXPECT_EQ(held[k]->pixels[0], gdi::PixelOf(2 * k) & 0xFFFFFF);
+        EXPECT_EQ(held[k]->pixels[0], gdi::pixel_of(2 * k) & 0xFFFFFF);
         EXPECT_EQ(held[k]->width, 4);
     }
 }

@@ -1,8 +1,12 @@
-// Every figure script of golden/ drawn with our layer equals, pixel for pixel, the picture
-// a real GDI made of it (golden/make-goldens.sh). Where the layer is still known to differ
-// the table holds the number of differing pixels it tolerates, so that it can only shrink.
+// Pictures of our layer against those a real GDI made of the same figure scripts
+// (tools/gdi-oracle), pixel for pixel:
+// - golden/NAME.fig and NAME.png: figures chosen by hand, each showing one rule;
+// - sweep/figures.txt and sweep/NAME.png: the seeded random sweep of every figure, pen and
+//   brush (gdi-sweep made the script; sweep/make-sweep.sh remakes both).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -10,57 +14,66 @@
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
+std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
 }
 
+// A picture to check: its name, its script and the path of the real GDI's picture.
 struct Golden {
-  const char* name;
-  int knownDifferences;
+  std::string name;
+  std::string script;
+  std::string png;
 };
 
 void PrintTo(const Golden& golden, std::ostream* out) { *out << golden.name; }
 
+std::vector<Golden> hand_goldens() {
+  std::vector<Golden> goldens;
+  for (const auto& entry : std::filesystem::directory_iterator(GDI_GOLDEN_DIR "/golden"))
+    if (entry.path().extension() == ".fig") {
+      const std::string base = entry.path().parent_path() / entry.path().stem();
+      goldens.push_back({entry.path().stem(), read_file(base + ".fig"), base + ".png"});
+    }
+  std::sort(goldens.begin(), goldens.end(),
+            [](const Golden& a, const Golden& b) { return a.name < b.name; });
+  return goldens;
+}
+
+// The sweep's script cut at its "# case NAME" lines.
+std::vector<Golden> sweep_goldens() {
+  std::vector<Golden> goldens;
+  std::istringstream script(read_file(GDI_GOLDEN_DIR "/sweep/figures.txt"));
+  std::string line;
+  while (std::getline(script, line)) {
+    if (line.rfind("# case ", 0) == 0) {
+      const std::string name = line.substr(7);
+      goldens.push_back({name, "", GDI_GOLDEN_DIR "/sweep/" + name + ".png"});
+    } else if (!goldens.empty()) {
+      goldens.back().script += line + "\n";
+    }
+  }
+  return goldens;
+}
+
 class GoldenPicture : public testing::TestWithParam<Golden> {};
 
 TEST_P(GoldenPicture, MatchesTheRealGdi) {
-  const std::string base = std::string(GDI_GOLDEN_DIR) + "/" + GetParam().name;
-  std::istringstream script(ReadFile(base + ".fig"));
-  const auto ours = gdi_test::RenderScript(script);
-  const auto gdi = gdi_test::FromPpm(ReadFile(base + ".ppm"));
+  std::istringstream script(GetParam().script);
+  const auto ours = gdi_test::render_script(script);
+  const auto gdi = gdi_test::read_png(GetParam().png);
   ASSERT_EQ(ours->width(), gdi->width());
   ASSERT_EQ(ours->height(), gdi->height());
-  int differences = 0;
   std::string first;
-  for (int y = 0; y < gdi->height(); ++y)
-    for (int x = 0; x < gdi->width(); ++x)
-      if (ours->colourAt(x, y) != gdi->colourAt(x, y) && differences++ == 0)
-        first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
-  EXPECT_LE(differences, GetParam().knownDifferences) << "first difference at " << first;
+  EXPECT_EQ(gdi_test::count_differences(*ours, *gdi, &first), 0) << "first difference at " << first;
 }
 
-const Golden kGoldens[] = {
-    {"rect_w1", 0},               {"rect_w2", 0},               {"rect_w3", 0},
-    {"rect_w10", 0},              {"rect_nullpen", 0},          {"rect_degenerate", 0},
-    {"rect_clipped", 0},          {"ellipse_w1", 0},            {"ellipse_w2", 0},
-    {"ellipse_w3", 0},            {"ellipse_w10", 0},           {"ellipse_small", 0},
-    {"ellipse_flat", 0},          {"roundrect_w1", 0},          {"roundrect_w2", 0},
-    {"roundrect_w3", 0},          {"roundrect_w10", 0},         {"roundrect_corners", 0},
-    {"polygon_w1", 0},            {"polygon_w2", 0},            {"polygon_w3", 0},
-    {"polygon_w10", 0},           {"polygon_wide_joins", 0},    {"polygon_star", 0},
-    {"polygon_alternate", 0},     {"line_octants", 0},          {"line_ties", 0},
-    {"line_short", 0},            {"line_w2_straight", 0},      {"line_w3_straight", 0},
-    {"line_w10_straight", 0},     {"line_w2_sloped", 0},        {"line_w3_sloped", 0},
-    {"line_w10_sloped", 0},       {"line_wide_directions", 0},  {"line_wide_halves", 0},
-    {"pen_styles", 0},            {"pen_styled_ellipse", 0},    {"brush_hatches", 0},
-    {"brush_hatch_solid", 0},     {"colour_high_bit", 0},       {"ellipse_w6", 0},
-    {"roundrect_narrow", 0},      {"roundrect_tall_corners", 0},
-};
+std::string name_of(const testing::TestParamInfo<Golden>& info) { return info.param.name; }
 
-INSTANTIATE_TEST_SUITE_P(Gdi, GoldenPicture, testing::ValuesIn(kGoldens),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Chosen, GoldenPicture, testing::ValuesIn(hand_goldens()), name_of);
+INSTANTIATE_TEST_SUITE_P(Sweep, GoldenPicture, testing::ValuesIn(sweep_goldens()), name_of);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(GoldenPicture);
 
 }  // namespace

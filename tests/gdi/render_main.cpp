@@ -1,12 +1,13 @@
 // gdi-render: draws a figure script (tools/gdi-oracle's language) from standard input with
-// our layer and writes the picture as a binary PPM, for side-by-side looks at the oracle's.
+// our layer and writes its pictures as binary PPMs, for side-by-side looks at the oracle's.
 #include <iostream>
 
 #include "tests/gdi/figure_script.h"
 
 int main() {
   try {
-    std::cout << gdi_test::ToPpm(*gdi_test::RenderScript(std::cin));
+    for (const auto& picture : gdi_test::render_scripts(std::cin))
+      std::cout << gdi_test::to_ppm(*picture);
   } catch (const std::exception& e) {
     std::cerr << "gdi-render: " << e.what() << "\n";
     return 1;

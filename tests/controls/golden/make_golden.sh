@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
-# Makes the frame's golden pictures: each shape at two sizes and three border
-# widths, its figures (from the paint's call trace, by frame_figures) drawn by
-# the reference drawing tool, a real GDI run through Wine (../shared/tools/gdi-oracle;
-# needs wine64 and g++-mingw-w64-x86-64 on the machine that makes them, not on CI).
-# usage: make_golden.sh BUILD_DIR ORACLE_DIR
+# Makes the frame's golden pictures: the figures of each case's paint (from the paint's call
+# trace, by frame_figures) drawn by the reference drawing tool, a real GDI run through Wine
+# (tools/gdi-oracle; scripts/install-deps.sh --oracle installs what it needs; CI does not).
+# usage: make_golden.sh BUILD_DIR [sweep SEED COUNT]
+#   without "sweep": redraws the chosen cases of frames.txt;
+#   with it: writes COUNT random cases of SEED to sweep/frames.txt and draws them.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 figures="$1/tests/controls/frame_figures"
-oracle="$2/render.sh"
-while read -r shape width height; do
-  for bw in 3 6 11; do
-    name="shape${shape}_${width}x${height}_bw${bw}"
-    "$figures" "$shape" "$width" "$height" "$bw" | "$oracle" > "/tmp/$name.ppm"
-    python3 "$here/ppm_to_png.py" "/tmp/$name.ppm" "$here/$name.png"
-  done
-done < "$here/cases.txt"
+store="$1/tests/gdi/gdi-sweep"
+oracle="$here/../../../tools/gdi-oracle/render.sh"
+dir="$here"
+if [ "${2:-}" = sweep ]; then
+  dir="$here/sweep"
+  mkdir -p "$dir"
+  rm -f "$dir"/*.png
+  { echo "# The frame's random sweep (frame_figures sweep $3 $4): NAME SHAPE WIDTH HEIGHT"
+    echo "# BORDERWIDTH THICKNESS CONTRAST BORDERCOLOUR; NAME.png is a real GDI's picture of each."
+    "$figures" sweep "$3" "$4"; } > "$dir/frames.txt"
+fi
+script=$(mktemp)
+trap 'rm -f "$script"' EXIT
+"$figures" script "$dir/frames.txt" > "$script"
+"$oracle" < "$script" | "$store" store "$dir" "$script"
