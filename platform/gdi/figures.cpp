@@ -149,7 +149,7 @@ void draw_rounded(Tools& tools, const Box& box, Coord cw, Coord ch) {
   }
   if (!tools.pen) return;
   const auto quarter = raster::ellipse_quarter(cw, ch);
-  thread_local std::vector<Point> path;  // kept: a large outline is not faulted in each time
+  thread_local std::vector<Point> path;  // scratch (raster::trim_scratch)
   path.clear();
   path.reserve(4 * quarter.size());
   for (const Point& p : quarter) path.push_back({box.right - cw + p.x, box.bottom - ch + p.y});
@@ -159,6 +159,7 @@ void draw_rounded(Tools& tools, const Box& box, Coord cw, Coord ch) {
     path.push_back({path[k].x, box.top + box.bottom - 1 - path[k].y});
   std::reverse(path.begin(), path.end());
   stroke(tools, path);
+  raster::trim_scratch(path);
 }
 
 BOOL draw_ellipse(HDC dc, int l, int t, int r, int b) {

@@ -142,11 +142,16 @@ void scan_polygon(std::span<const Point> points, Coord top, Coord bottom, SpanSi
       y = edges[next].first - 1;
       continue;
     }
-    // The active edges by column: from one row to the next their order hardly changes, which
-    // an insertion sort takes in one pass.
-    for (std::size_t k = 1; k < active.size(); ++k)
-      for (std::size_t j = k; j > 0 && active[j].column < active[j - 1].column; --j)
-        std::swap(active[j], active[j - 1]);
+    // The active edges by column: from one row to the next the order of a few hardly
+    // changes, which an insertion sort takes in one pass; many are sorted in n log n.
+    auto byColumn = [](const Edge& a, const Edge& b) { return a.column < b.column; };
+    if (active.size() > 32) {
+      std::sort(active.begin(), active.end(), byColumn);
+    } else {
+      for (std::size_t k = 1; k < active.size(); ++k)
+        for (std::size_t j = k; j > 0 && byColumn(active[j], active[j - 1]); --j)
+          std::swap(active[j], active[j - 1]);
+    }
     for (std::size_t k = 0; k + 1 < active.size(); k += 2)
       if (active[k].column < active[k + 1].column)
         span(y, active[k].column, active[k + 1].column - 1);
@@ -317,9 +322,7 @@ Coord piece_spans(std::span<const Point> piece, const Stamp& disc, Coord top, Co
   const Coord first = disc.front().y, last = disc.back().y;
   const Coord from = std::max(rowTop + first, top), to = std::min(rowBottom + last, bottom);
   if (from > to) return from;
-  // Kept from figure to figure: a large buffer given back at every call would be faulted in
-  // again at the next.
-  thread_local std::vector<Extent> rows;
+  thread_local std::vector<Extent> rows;  // scratch (trim_scratch)
   rows.assign(static_cast<std::size_t>(rowBottom - rowTop + 1), Extent{});
   for (const Point& p : piece) {
     Extent& e = rows[static_cast<std::size_t>(p.y - rowTop)];
@@ -338,6 +341,7 @@ Coord piece_spans(std::span<const Point> piece, const Stamp& disc, Coord top, Co
     }
     spans.push_back({lo, hi});
   }
+  trim_scratch(rows);
   return from;
 }
 
@@ -371,7 +375,7 @@ void wide_path(const Canvas& canvas, std::span<const Point> points, bool closed,
   Coord direction = 0;  // the way the rows of the current piece go: 1, -1 or not yet 0
   // Diagonal steps, whose bands add a few pixels to the discs: painted with their piece, a
   // band row that overlaps or touches the piece's span of its row as part of that span.
-  thread_local std::vector<std::size_t> steps;
+  thread_local std::vector<std::size_t> steps;  // scratch (trim_scratch), as the spans below
   thread_local std::vector<Extent> covered;
   steps.clear();
   auto endPiece = [&](std::size_t end) {
@@ -448,6 +452,8 @@ void wide_path(const Canvas& canvas, std::span<const Point> points, bool closed,
     if (neighbours && dy != 0 && direction == 0) direction = dy;
   }
   endPiece(n);
+  trim_scratch(steps);
+  trim_scratch(covered);
 }
 
 }  // namespace gdi::raster

@@ -41,6 +41,14 @@ struct ThinPen {
   Coord phase = 0;
 };
 
+// Scratch buffers are kept from figure to figure (one given back at every call would be
+// faulted in again at the next) up to a megabyte: a larger one, left by a huge figure, is
+// given back.
+template <class T>
+void trim_scratch(std::vector<T>& scratch) {
+  if (scratch.capacity() * sizeof(T) > (std::size_t{1} << 20)) std::vector<T>().swap(scratch);
+}
+
 // Sets `count` pixels from `pixels` on to `pixel`, with the C library's vectorised fill.
 void fill(std::uint32_t* pixels, std::size_t count, std::uint32_t pixel);
 

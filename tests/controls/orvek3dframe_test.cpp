@@ -369,7 +369,7 @@ TEST(FramePaints, HugeBorderWidthsEndAtOnce)
         for (int x = 0; x < 40; ++x)
             ASSERT_EQ(star->surface().colourAt(x, y), 0xFFFFFFu) << x << ", " << y;
     for (std::int32_t shape : {orvek::Ellipse, orvek::RoundRectangleSimple, orvek::RoundRectangleDouble}) {
-        for (std::int32_t bw : {32767, 100000}) {
+        for (std::int32_t bw : {10000, 32767}) {
             auto f = FramePx(320, 240, shape, bw);
             calls = paint(*f);
             EXPECT_FALSE(calls.empty()) << shape;

@@ -114,5 +114,16 @@ create Orvek3Dframe.cOrvek3Dframe from "${SCRIPT_DIR}/bags/frame/width_is_text.b
 expect error 13
 create Orvek3Dframe.cOrvek3Dframe from "${SCRIPT_DIR}/bags/frame/extreme_width.bag"
 expect error 6
+
+# Widths the bag can hold that no pen can draw, or only far off the control: the star's
+# pen is refused and draws nothing, the ellipse's pen paints what reaches the control.
+create Orvek3Dframe.cOrvek3Dframe from "${SCRIPT_DIR}/bags/frame/wide_pen.bag"
+expect shpBorderWidth 32767
+size 4800 3600
+release
+create Orvek3Dframe.cOrvek3Dframe from "${SCRIPT_DIR}/bags/frame/extreme_width_star.bag"
+expect shpBorderWidth -2147483648
+size 4800 3600
+release
 create Orvek3Dframe.cOrvek3Dframe
 release
