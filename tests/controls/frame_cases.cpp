@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tests/gdi/seeded_random.h"
+
 namespace frame_test {
 
 std::vector<FrameCase> read_cases(std::istream& in)
@@ -36,14 +38,9 @@ std::string to_line(const FrameCase& c)
 
 std::vector<FrameCase> random_cases(std::uint64_t seed, int count)
 {
-    // splitmix64: the same numbers for a seed on every platform and library.
-    auto next = [&seed] {
-        std::uint64_t z = (seed += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    };
-    auto in = [&](int low, int high) { return low + static_cast<int>(next() % std::uint64_t(high - low + 1)); };
+    gdi_test::SeededRandom random(seed);
+    auto next = [&random] { return random.next(); };
+    auto in = [&random](int low, int high) { return random.in(low, high); };
     const std::int32_t contrasts[] = {0, 1, 8, 16, 32, 64, 128, 255, 300, -40};
     std::vector<FrameCase> cases;
     for (int k = 0; k < count; ++k) {
