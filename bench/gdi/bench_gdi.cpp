@@ -64,7 +64,7 @@ std::vector<gdi::POINT> Points(const Figure& f, Size s) {
 
 bool Hollow(const Figure& f) { return f.kind == kEllipse || f.kind == kRoundRect; }
 
-void DrawGdi(gdi::HDC dc, const Figure& f, Size s, const std::vector<gdi::POINT>& points) {
+void draw_gdi(gdi::HDC dc, const Figure& f, Size s, const std::vector<gdi::POINT>& points) {
   const gdi::HBRUSH brush = gdi::CreateBrushIndirect(
       {Hollow(f) ? gdi::BS_NULL : gdi::BS_SOLID, kBack, Hollow(f) ? gdi::HS_SOLID : 0});
   const gdi::HGDIOBJ oldBrush = gdi::SelectObject(dc, brush);
@@ -82,7 +82,7 @@ void DrawGdi(gdi::HDC dc, const Figure& f, Size s, const std::vector<gdi::POINT>
   gdi::DeleteObject(brush);
 }
 
-void DrawQt(QImage& image, const Figure& f, Size s, const QPolygon& points) {
+void draw_qt(QImage& image, const Figure& f, Size s, const QPolygon& points) {
   QPainter painter(&image);
   painter.setPen(QPen(QColor(128, 128, 255), f.pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.setBrush(Hollow(f) ? QBrush(Qt::NoBrush) : QBrush(Qt::white));
@@ -95,7 +95,7 @@ void DrawQt(QImage& image, const Figure& f, Size s, const QPolygon& points) {
 }
 
 // Cairo's pixel centres lie at half coordinates: the figures are moved by half a pixel.
-void DrawCairo(cairo_surface_t* surface, const Figure& f, Size s,
+void draw_cairo(cairo_surface_t* surface, const Figure& f, Size s,
                const std::vector<gdi::POINT>& points) {
   cairo_t* cr = cairo_create(surface);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
@@ -145,7 +145,7 @@ void Run(benchmark::State& state, Engine engine, const Figure& f, Size s) {
   if (engine == kOurs) {
     gdi::Surface surface(s.w, s.h, kBack);
     for (auto _ : state) {
-      DrawGdi(surface.hdc(), f, s, points);
+      draw_gdi(surface.hdc(), f, s, points);
       benchmark::DoNotOptimize(surface.bits());
     }
   } else if (engine == kQPainter) {
@@ -154,13 +154,13 @@ void Run(benchmark::State& state, Engine engine, const Figure& f, Size s) {
     QImage image(s.w, s.h, QImage::Format_RGB32);
     image.fill(Qt::white);
     for (auto _ : state) {
-      DrawQt(image, f, s, polygon);
+      draw_qt(image, f, s, polygon);
       benchmark::DoNotOptimize(image.bits());
     }
   } else {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, s.w, s.h);
     for (auto _ : state) {
-      DrawCairo(surface, f, s, points);
+      draw_cairo(surface, f, s, points);
       cairo_surface_flush(surface);
       benchmark::DoNotOptimize(cairo_image_surface_get_data(surface));
     }
@@ -169,7 +169,7 @@ void Run(benchmark::State& state, Engine engine, const Figure& f, Size s) {
 }
 
 // Figures at the layer's limits on a 64 x 48 surface: box and pen of 2^18 pixels.
-void RunHostile(benchmark::State& state, int figure) {
+void run_hostile(benchmark::State& state, int figure) {
   gdi::Surface surface(64, 48, kBack);
   const gdi::HDC dc = surface.hdc();
   const int m = 1 << 18;
@@ -203,7 +203,7 @@ class MedianReporter : public benchmark::ConsoleReporter {
   }
 };
 
-std::string NameOf(Engine engine, const Figure& f, Size s) {
+std::string name_of(Engine engine, const Figure& f, Size s) {
   return std::string(kEngines[engine]) + "/" + f.name + "/" + std::to_string(s.w) + "x" +
          std::to_string(s.h);
 }
@@ -215,7 +215,7 @@ int main(int argc, char** argv) {
   for (const Figure& f : kFigures)
     for (const Size s : kSizes)
       for (const Engine engine : {kOurs, kQPainter, kCairo})
-        benchmark::RegisterBenchmark(NameOf(engine, f, s).c_str(),
+        benchmark::RegisterBenchmark(name_of(engine, f, s).c_str(),
                                      [engine, &f, s](benchmark::State& state) { Run(state, engine, f, s); })
             ->Repetitions(5)
             ->ReportAggregatesOnly(true)
@@ -224,7 +224,7 @@ int main(int argc, char** argv) {
   const char* const hostile[] = {"Ellipse", "RoundRect", "Polygon", "LineTo"};
   for (int k = 0; k < 4; ++k)
     benchmark::RegisterBenchmark((std::string("ours/limits/") + hostile[k]).c_str(),
-                                 [k](benchmark::State& state) { RunHostile(state, k); })
+                                 [k](benchmark::State& state) { run_hostile(state, k); })
         ->Repetitions(3)
         ->ReportAggregatesOnly(true)
         ->Iterations(1)
@@ -241,7 +241,7 @@ int main(int argc, char** argv) {
       double t[3];
       bool complete = true;
       for (const Engine engine : {kOurs, kQPainter, kCairo}) {
-        const auto found = reporter.medians.find(NameOf(engine, f, s));
+        const auto found = reporter.medians.find(name_of(engine, f, s));
         complete = complete && found != reporter.medians.end();
         t[engine] = complete ? found->second : 0;
       }
