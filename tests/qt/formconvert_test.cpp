@@ -479,8 +479,9 @@ TEST(Converter, Screenshots)
         }
         const QRect page(tabs_area.left(), inside(strip).bottom() + 1, tabs_area.width(),
                          tabs_area.bottom() - inside(strip).bottom());
-        if (!previous.isNull())
+        if (!previous.isNull()) {
             EXPECT_NE(part(shot, page), part(previous, page));
+        }
         previous = shot;
     }
 }
