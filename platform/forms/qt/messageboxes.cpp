@@ -9,7 +9,11 @@
 
 namespace view {
 
-int MessageBoxes::title_width(const QString& title)
+namespace {
+
+// The width a window needs to show this title whole in its title bar, beside
+// the window's icon and its close button.
+int title_width(const QString& title)
 {
     // Title bars commonly show the title in bold.
     QFont font = QApplication::font("QMdiSubWindowTitleBar");
@@ -17,6 +21,8 @@ int MessageBoxes::title_width(const QString& title)
     const int bar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
     return QFontMetrics(font).horizontalAdvance(title) + 4 * bar;
 }
+
+} // namespace
 
 std::int16_t MessageBoxes::show(const std::string& prompt, int, const std::string& title)
 {

@@ -6,9 +6,8 @@
 
 #include "forms/forms.h"
 
-#include <QString>
-
 #include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -22,10 +21,6 @@ public:
     {
     }
     std::int16_t show(const std::string& prompt, int buttons, const std::string& title) override;
-
-    // The width a window needs to show this title whole in its title bar,
-    // beside the window's icon and its close button.
-    static int title_width(const QString& title);
 
 private:
     QWidget* parent_;

@@ -26,7 +26,8 @@ QStyle* shared(QPointer<QStyle>& style, Make make)
 {
     if (!style) {
         style = make();
-        style->setParent(qApp);
+        if (style) // else, the application's style
+            style->setParent(qApp);
     }
     return style;
 }

@@ -2,6 +2,7 @@
 
 #include "screen/screen.h"
 
+#include <QFontDatabase>
 #include <QWidget>
 
 #include <cmath>
@@ -18,6 +19,20 @@ QColor colour(forms::Colour value)
     return QColor::fromRgb(screen::rgb(value));
 }
 
+namespace {
+
+// The first of the faces that is installed, else the last: a font names one
+// family, not a list, so that Qt looks up the fallbacks of that face alone.
+QString installed(const QStringList& faces)
+{
+    for (const QString& face : faces)
+        if (QFontDatabase::hasFamily(face))
+            return face;
+    return faces.back();
+}
+
+} // namespace
+
 QFont font(const forms::Font& f)
 {
     static const QStringList serif_faces = {"Book Antiqua", "Times New Roman", "Palatino Linotype",
@@ -26,14 +41,17 @@ QFont font(const forms::Font& f)
     QString name = QString::fromStdString(f.name);
     QFont result;
     if (serif_faces.contains(name, Qt::CaseInsensitive)) {
-        result.setFamilies({"Liberation Serif", "DejaVu Serif"});
+        static const QString serif = installed({"Liberation Serif", "DejaVu Serif"});
+        result.setFamily(serif);
         result.setStyleHint(QFont::Serif);
     } else if (mono_faces.contains(name, Qt::CaseInsensitive)) {
-        result.setFamilies({"Liberation Mono", "DejaVu Sans Mono"});
+        static const QString mono = installed({"Liberation Mono", "DejaVu Sans Mono"});
+        result.setFamily(mono);
         result.setStyleHint(QFont::Monospace);
     } else {
         // MS Sans Serif and the other sans faces of the design.
-        result.setFamilies({"Liberation Sans", "DejaVu Sans"});
+        static const QString sans = installed({"Liberation Sans", "DejaVu Sans"});
+        result.setFamily(sans);
         result.setStyleHint(QFont::SansSerif);
     }
     if (f.size > 0)
