@@ -8,18 +8,17 @@
 //
 // Under the platform Qt is given (QT_QPA_PLATFORM; offscreen when unset).
 #include "bench/window/bare.h"
-#include "forms/qt/formview.h"
 #include "mesurane/formconvert.h"
+#include "mesurane/qt/start.h"
 #include "system/system.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
-#include <QIcon>
 #include <QTemporaryFile>
+#include <QWidget>
 
 #include <algorithm>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -65,20 +64,11 @@ private:
     bool seen_ = false;
 };
 
-// The program as it starts (see mesurane/qt/main.cpp).
+// The program as it starts, its first paint watched.
 int run_form(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    QApplication::setWindowIcon(QIcon(":/mesurane.xpm"));
-    sys::init_runtime_locale();
-    Formconvert form;
-    view::FormView window(form);
-    form.load();
     FirstPaint paint;
-    window.installEventFilter(&paint);
-    window.show();
-    return app.exec();
+    return mesurane::run(argc, argv, &paint);
 }
 
 int run_bare(int argc, char** argv, const char* description)

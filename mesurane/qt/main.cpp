@@ -1,24 +1,4 @@
 // Mesurane: the converter's window.
-#include "forms/qt/formview.h"
-#include "mesurane/formconvert.h"
-#include "system/system.h"
+#include "mesurane/qt/start.h"
 
-#include <QApplication>
-
-#include <clocale>
-
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    // Qt takes the user's locale for the C library; numbers keep the C rules,
-    // the run time applies the user's decimal separator itself.
-    std::setlocale(LC_NUMERIC, "C");
-    QApplication::setWindowIcon(QIcon(":/mesurane.xpm"));
-    sys::init_runtime_locale();
-
-    Formconvert form;
-    view::FormView window(form);
-    form.load(); // after the window and its controls exist, before it shows
-    window.show();
-    return app.exec();
-}
+int main(int argc, char** argv) { return mesurane::run(argc, argv); }
