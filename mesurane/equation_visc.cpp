@@ -14,59 +14,74 @@ using Look = Window::Look;
 constexpr forms::Colour kCheckBox = 0xC0C0C0;
 constexpr forms::Colour kGrey = 0x808080; // the caption of a quantity not sought
 
-// The equation as it is written: force = viscosity x surface x speed over
-// distance, each quantity in a frame with its check box above its box.
-constexpr int kForceWidth = 2400;
-constexpr int kQuantityWidth = 2080;
-constexpr int kQuantityHeight = 1140;
+// The equation as it is written, on two rows: force = viscosity, then
+// x surface, then x speed over distance, the fraction spanning both rows.
+// Each quantity is in a frame with its check box above its box, all at the
+// window's ordinary size; the force's caption is the longest.
+constexpr int kForceWidth = 3360;
+constexpr int kQuantityWidth = 2800;
+constexpr int kQuantityHeight = 1080;
 constexpr int kSignWidth = 320;
-constexpr int kFractionLeft = 7760;
-constexpr int kFractionWidth = 2230;
-constexpr int kFractionLine = 1540;
-constexpr int kQuantityTop = kFractionLine - kQuantityHeight / 2;
-constexpr int kSignTop = kFractionLine - 300;
+constexpr int kSignLeft = kMargin + kForceWidth + 60;   // "=", then "x" under it
+constexpr int kProductLeft = kSignLeft + kSignWidth + 40; // viscosity over surface
+constexpr int kFractionSignLeft = kProductLeft + kQuantityWidth + 60;
+constexpr int kFractionLeft = kFractionSignLeft + kSignWidth + 40;
+constexpr int kUpperTop = 340;
+constexpr int kFractionLine = kUpperTop + kQuantityHeight + 80;
+constexpr int kLowerTop = kFractionLine + 80;
+constexpr int kEquationHeight = kLowerTop + kQuantityHeight + 80;
+// A sign's label is centred on the height it stands at.
+constexpr int kSignHeight = 600;
+constexpr int sign_top(int centre)
+{
+    return centre - kSignHeight / 2;
+}
+// In a quantity's frame: the check box under the caption, the box under it.
+constexpr int kCheckTop = 260;
+constexpr int kCheckHeight = 345;
+constexpr int kBoxTop = 630;
+constexpr int kBoxHeight = 390;
 constexpr std::string_view kRecherchee = "valeur recherchée";
-
 
 } // namespace
 
 EquationVisc::EquationVisc(Window& form, Viscosite& viscosite) : form(form), viscosite(viscosite)
 {
     const Window::Place places[] = {
-        {Frame81, viscosite.Frame74, Look::frame, kMargin, 3920, kInnerWidth, 2880,
+        {Frame81, viscosite.Frame74, Look::frame, kMargin, 4040, kInnerWidth, kEquationHeight,
          "Equation de la viscosité dynamique    (4 parametres sur 5 doivent etres entrés)"},
-        {Frame87, Frame81, Look::frame, kFractionLeft, kFractionLine + 100, kFractionWidth, kQuantityHeight,
+        {Frame87, Frame81, Look::frame, kFractionLeft, kLowerTop, kQuantityWidth, kQuantityHeight,
          "distance surface(m)"},
-        {Check_dist_surf, Frame87, Look::button, 100, 300, kFractionWidth - 200, 330, kRecherchee},
-        {Text_dist_surf_visc, Frame87, Look::input, 100, 680, kFractionWidth - 200, 400},
-        {Frame86, Frame81, Look::frame, kFractionLeft, kFractionLine - 100 - kQuantityHeight, kFractionWidth,
-         kQuantityHeight, "vitesse surface(m/s)"},
-        {Check_vit_surf, Frame86, Look::button, 100, 300, kFractionWidth - 200, 330, kRecherchee},
-        {Text_vit_sur_visc, Frame86, Look::input, 100, 680, kFractionWidth - 200, 400},
-        {Frame85, Frame81, Look::frame, 5320, kQuantityTop, kQuantityWidth, kQuantityHeight, "surface couche(m²)"},
-        {Check_surf, Frame85, Look::button, 100, 300, kQuantityWidth - 200, 330, kRecherchee},
-        {Text_don_surf_visc, Frame85, Look::input, 100, 680, kQuantityWidth - 200, 400},
-        {Frame84, Frame81, Look::frame, 2880, kQuantityTop, kQuantityWidth, kQuantityHeight, "viscosité dynamique"},
-        {Check_visc, Frame84, Look::button, 100, 300, kQuantityWidth - 200, 330, kRecherchee},
-        {Text_don_visc_form, Frame84, Look::input, 100, 680, kQuantityWidth - 200, 400},
-        {Frame83, Frame81, Look::frame, kMargin, kQuantityTop, kForceWidth, kQuantityHeight,
+        {Check_dist_surf, Frame87, Look::button, 100, kCheckTop, kQuantityWidth - 200, kCheckHeight, kRecherchee},
+        {Text_dist_surf_visc, Frame87, Look::input, 100, kBoxTop, kQuantityWidth - 200, kBoxHeight},
+        {Frame86, Frame81, Look::frame, kFractionLeft, kUpperTop, kQuantityWidth, kQuantityHeight,
+         "vitesse surface(m/s)"},
+        {Check_vit_surf, Frame86, Look::button, 100, kCheckTop, kQuantityWidth - 200, kCheckHeight, kRecherchee},
+        {Text_vit_sur_visc, Frame86, Look::input, 100, kBoxTop, kQuantityWidth - 200, kBoxHeight},
+        {Frame85, Frame81, Look::frame, kProductLeft, kLowerTop, kQuantityWidth, kQuantityHeight,
+         "surface couche(m²)"},
+        {Check_surf, Frame85, Look::button, 100, kCheckTop, kQuantityWidth - 200, kCheckHeight, kRecherchee},
+        {Text_don_surf_visc, Frame85, Look::input, 100, kBoxTop, kQuantityWidth - 200, kBoxHeight},
+        {Frame84, Frame81, Look::frame, kProductLeft, kUpperTop, kQuantityWidth, kQuantityHeight,
+         "viscosité dynamique"},
+        {Check_visc, Frame84, Look::button, 100, kCheckTop, kQuantityWidth - 200, kCheckHeight, kRecherchee},
+        {Text_don_visc_form, Frame84, Look::input, 100, kBoxTop, kQuantityWidth - 200, kBoxHeight},
+        {Frame83, Frame81, Look::frame, kMargin, kUpperTop, kForceWidth, kQuantityHeight,
          "force frottements ( newtons)"},
-        {Check_frot, Frame83, Look::button, 100, 300, kForceWidth - 200, 330, kRecherchee},
-        {Text_don_force_visc, Frame83, Look::input, 100, 680, kForceWidth - 200, 400},
-        {Label19, Frame81, Look::label, 7420, kSignTop, kSignWidth, 600, "x"},
-        {Label18, Frame81, Look::label, 4980, kSignTop, kSignWidth, 600, "x"},
-        {Label17, Frame81, Look::label, 2540, kSignTop, kSignWidth, 600, "="},
+        {Check_frot, Frame83, Look::button, 100, kCheckTop, kForceWidth - 200, kCheckHeight, kRecherchee},
+        {Text_don_force_visc, Frame83, Look::input, 100, kBoxTop, kForceWidth - 200, kBoxHeight},
+        {Label19, Frame81, Look::label, kFractionSignLeft, sign_top(kFractionLine), kSignWidth, kSignHeight, "x"},
+        {Label18, Frame81, Look::label, kSignLeft, sign_top(kLowerTop + kQuantityHeight / 2), kSignWidth,
+         kSignHeight, "x"},
+        {Label17, Frame81, Look::label, kSignLeft, sign_top(kUpperTop + kQuantityHeight / 2), kSignWidth,
+         kSignHeight, "="},
     };
     form.place_all(places);
     const Window::Stroke fraction_bar[] = {
-        {Line24, Frame81, kFractionLeft, kFractionLine, kFractionLeft + kFractionWidth, kFractionLine}};
+        {Line24, Frame81, kFractionLeft, kFractionLine, kFractionLeft + kQuantityWidth, kFractionLine}};
     form.draw_all(fraction_bar);
-    // The captions of the quantities are long for their frames: a smaller face.
-    for (const Grandeur& g : grandeurs) {
-        g.recherchee.container()->Font = forms::Font{.size = 8};
-        g.recherchee.Font = forms::Font{.size = 8};
+    for (const Grandeur& g : grandeurs)
         g.recherchee.BackColor = kCheckBox;
-    }
     Check_surf.ForeColor = 0x000000;
     for (forms::Label* sign : {&Label19, &Label18, &Label17}) {
         sign->Font = forms::Font{.name = "Arial Black", .size = 18};

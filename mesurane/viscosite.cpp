@@ -53,7 +53,8 @@ constexpr std::array<ViscExample, 7> table_ex_visc{{
 static_assert(table_ex_visc[Viscosite::kEau20].fluide.starts_with("eau (20°"));
 
 // The examples on top; below them the converter on two rows, its lists wider
-// than other converters' for their long items, then the density.
+// than other converters' for their long items, then the density, whose
+// caption is long enough to take two lines: its box goes under both.
 constexpr int kViscBoxWidth = 2200;
 constexpr int kViscListLeft = kMargin + kViscBoxWidth + kMargin;
 constexpr int kViscListWidth = kInnerWidth - kViscListLeft - kMargin;
@@ -64,22 +65,20 @@ constexpr int kViscListWidth = kInnerWidth - kViscListLeft - kMargin;
 Viscosite::Viscosite(Window& form) : form(form)
 {
     const Window::Place places[] = {
-        {Frame77, Frame74, Look::frame, kMargin, kFirstFrameTop, kInnerWidth, 840,
+        {Frame77, Frame74, Look::frame, kMargin, kFirstFrameTop, kInnerWidth, 780,
          "exemples et ordres de grandeur de viscosité dynamique  en Pa s (unité SI)"},
         {Combo_ex_visc, Frame77, Look::list, kMargin, 300, 4800, kRowHeight},
 
-        {Frame82, Frame74, Look::frame, kMargin, 1440, kInnerWidth, 2400, "Conversion de viscosités"},
+        {Frame82, Frame74, Look::frame, kMargin, 1360, kInnerWidth, 2600, "Conversion de viscosités"},
         {Text_don_visc, Frame82, Look::input, kMargin, kGivenTop, kViscBoxWidth, kRowHeight},
         {Combo_don_visc, Frame82, Look::list, kViscListLeft, kGivenTop, kViscListWidth, kRowHeight},
         {Text_result_visc, Frame82, Look::result_centred, kMargin, kResultTop, kViscBoxWidth, kRowHeight},
         {Combo_result_visc, Frame82, Look::list, kViscListLeft, kResultTop, kViscListWidth, kRowHeight},
-        {Frame75, Frame82, Look::frame, kMargin, 1480, kInnerWidth - 2 * kMargin, 820,
+        {Frame75, Frame82, Look::frame, kMargin, 1480, kInnerWidth - 2 * kMargin, 1040,
          "entrez la densité Kg/m3                (pour la conversion viscosité dynamique/viscosité cinematique)"},
-        {Text_mass_visc, Frame75, Look::input, kMargin, 300, kViscBoxWidth, kRowHeight},
+        {Text_mass_visc, Frame75, Look::input, kMargin, 560, kViscBoxWidth, kRowHeight},
     };
     form.place_all(places);
-    // The density frame's caption is long: a smaller face keeps it on the frame.
-    Frame75.Font = forms::Font{.size = 8};
 
     for (forms::ComboBox* list : {&Combo_don_visc, &Combo_result_visc})
         list->List = column(table_visc, &ViscUnit::visc);

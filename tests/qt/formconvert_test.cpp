@@ -1,5 +1,6 @@
 // The converter's own window, typed into through its widgets.
 #include "forms/qt/formview.h"
+#include "forms/qt/frame.h"
 #include "mesurane/formconvert.h"
 #include "system/system.h"
 
@@ -327,6 +328,42 @@ TEST(Converter, MessagesShowInBoxesUnderTheProgramsTitle)
                   "la masse volumique du fluide est nécéssaire au calcul de la viscosité cinematique"}));
     EXPECT_EQ(c.titles, std::vector<std::string>(3, "Mesurane"));
     EXPECT_EQ(box->text(), "0");
+}
+
+// The viscosity tab shows every caption whole at the window's ordinary size:
+// each frame's caption on as many lines as it takes, each within the frame
+// and all of them above its controls; each check box wide enough for its
+// caption; and no two controls in a frame over each other.
+TEST(Converter, ViscosityTabShowsEveryCaptionWholeAtTheOrdinarySize)
+{
+    Converter c(".");
+    c.show_tab(9);
+    auto* page = c.w<view::FrameView>("Frame74");
+    const double ordinary = forms::Font{}.size;
+    for (auto* frame : page->findChildren<view::FrameView*>()) {
+        SCOPED_TRACE(frame->objectName().toStdString());
+        EXPECT_EQ(frame->font().pointSizeF(), ordinary);
+        const QFontMetrics metrics(frame->font());
+        const QStringList lines = frame->caption_lines();
+        EXPECT_EQ(lines.join(' ').simplified().toStdString(), frame->title().simplified().toStdString());
+        for (const QString& line : lines)
+            EXPECT_LE(8 + metrics.horizontalAdvance(line), frame->width() - 3) << line.toStdString();
+        const QList<QWidget*> controls = frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* control : controls) {
+            SCOPED_TRACE(control->objectName().toStdString());
+            EXPECT_GE(control->y(), lines.size() * metrics.height());
+            for (QWidget* other : controls)
+                EXPECT_TRUE(other == control || !other->geometry().intersects(control->geometry()))
+                    << other->objectName().toStdString();
+        }
+    }
+    for (auto* check : page->findChildren<QCheckBox*>()) {
+        SCOPED_TRACE(check->objectName().toStdString());
+        EXPECT_EQ(check->font().pointSizeF(), ordinary);
+        EXPECT_GE(check->width(), check->sizeHint().width());
+    }
+    EXPECT_EQ(c.w<view::FrameView>("Frame75")->caption_lines().join('|').toStdString(),
+              "entrez la densité Kg/m3|(pour la conversion viscosité dynamique/viscosité cinematique)");
 }
 
 // An unticked "valeur pilotante" box greys its caption only: its square is

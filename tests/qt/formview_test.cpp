@@ -1,5 +1,6 @@
 // The window mirrors its form and sends every user action through the model.
 #include "forms/qt/formview.h"
+#include "forms/qt/frame.h"
 #include "tests/qt/sample_form.h"
 
 #include <QApplication>
@@ -530,4 +531,40 @@ TEST(FrameHeads, DeclaredHeadsHeadTheBoxesOfTheFramesFirstRow)
     form.Columns.Heads = {"one", "two", "three"};
     EXPECT_EQ(view.column_heads(form.Columns).size(), 3u);
     EXPECT_GT(view.findChild<QLineEdit*>("C")->y(), 20);
+}
+
+// A caption too long for its frame's top border shows whole on more lines:
+// its last parenthesis (its remark) on the second, then any line still too
+// long broken between its words; a word longer than the room stands alone.
+TEST(FrameCaption, TooLongForTheTopBorderGoesOnMoreLines)
+{
+    view::FrameView frame;
+    const QFontMetrics metrics(frame.font());
+    struct Case {
+        const char* caption;
+        const char* widest; // the frame is made just wide enough for it
+        const char* lines;  // separated by '|'
+    };
+    const Case cases[] = {
+        {"a title  (a remark)", "a title  (a remark)", "a title  (a remark)"},
+        {"a title     (a remark)", "(a remark)", "a title|(a remark)"},
+        {"one two one two", "one two", "one two|one two"},
+        {"ab (one two one two)", "(one two", "ab|(one two|one two)"},
+        {"unbreakable word", "word", "unbreakable|word"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        frame.setTitle(c.caption);
+        frame.resize(8 + metrics.horizontalAdvance(c.widest) + 3, 80);
+        EXPECT_EQ(frame.caption_lines().join('|').toStdString(), c.lines);
+    }
+    // The second line is drawn, under the first.
+    frame.setTitle("a title     (a remark)");
+    frame.resize(8 + metrics.horizontalAdvance("(a remark)") + 3, 80);
+    const QImage shot = frame.grab().toImage();
+    int dark = 0;
+    for (int y = metrics.height(); y < 2 * metrics.height(); ++y)
+        for (int x = 8; x < frame.width() - 3; ++x)
+            dark += shot.pixelColor(x, y).value() < 0x60;
+    EXPECT_GT(dark, 20);
 }

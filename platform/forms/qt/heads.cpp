@@ -12,17 +12,15 @@
 
 namespace view {
 
-namespace {
-
-// A head on two lines, its last parenthesis (its unit) on the second:
-// "volume (cubic units)" becomes "volume" over "(cubic units)".
-QString unit_on_second_line(const QString& run)
+QString parenthesis_on_second_line(const QString& text)
 {
-    const qsizetype open = run.lastIndexOf('(');
+    const qsizetype open = text.lastIndexOf('(');
     if (open <= 0)
-        return run;
-    return run.left(open).trimmed() + '\n' + run.mid(open);
+        return text;
+    return text.left(open).trimmed() + '\n' + text.mid(open);
 }
+
+namespace {
 
 // Room between the frame's top and the heads, and between the heads and the boxes.
 constexpr int kHeadTop = 6;
@@ -73,7 +71,7 @@ ColumnHeads lay_out_heads(const QStringList& runs, std::vector<QRect> boxes, con
         one_line = one_line && metrics.horizontalAdvance(runs[qsizetype(i)]) <= out.columns[i].width();
     int height = 0;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        out.heads << (one_line ? runs[qsizetype(i)] : unit_on_second_line(runs[qsizetype(i)]));
+        out.heads << (one_line ? runs[qsizetype(i)] : parenthesis_on_second_line(runs[qsizetype(i)]));
         height = std::max(height, metrics.boundingRect(QRect(0, 0, out.columns[i].width(), 1 << 16),
                                                        Qt::AlignHCenter | Qt::TextWordWrap, out.heads.back())
                                       .height());

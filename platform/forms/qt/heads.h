@@ -28,6 +28,11 @@ struct ColumnHeads {
     bool operator==(const ColumnHeads&) const = default;
 };
 
+// A text on two lines, its last parenthesis (a head's unit, a caption's
+// remark) on the second: "volume (cubic units)" becomes "volume" over
+// "(cubic units)". A text without one stays as it is.
+QString parenthesis_on_second_line(const QString& text);
+
 // The heads of a frame declaring `declared` whose controls have these boxes
 // (before any room is made), the frame being `width` wide and free to grow by
 // `free_below`; none when the heads are not as many as the first row's boxes.
