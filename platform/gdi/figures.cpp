@@ -43,8 +43,28 @@ raster::Dashes dashes_of(int style) {
   }
 }
 
-// The top byte of a colour is ignored (a system-colour reference paints as its low 24 bits).
-std::uint32_t paint(COLORREF colour) { return pixel_of(colour & 0xFFFFFF); }
+// The default palette's 20 colours, as a device context without a palette of its own has.
+constexpr COLORREF kDefaultPalette[20] = {
+    RGB(0, 0, 0),       RGB(128, 0, 0),     RGB(0, 128, 0),     RGB(128, 128, 0),
+    RGB(0, 0, 128),     RGB(128, 0, 128),   RGB(0, 128, 128),   RGB(192, 192, 192),
+    RGB(192, 220, 192), RGB(166, 202, 240), RGB(255, 251, 240), RGB(160, 160, 164),
+    RGB(128, 128, 128), RGB(255, 0, 0),     RGB(0, 255, 0),     RGB(255, 255, 0),
+    RGB(0, 0, 255),     RGB(255, 0, 255),   RGB(0, 255, 255),   RGB(255, 255, 255),
+};
+
+// The pixel a pen or brush colour paints. Bit 24 set makes it a palette index: its low 16
+// bits pick a default palette colour, an index past the palette the first one (black). A top
+// word 0x10FF (a surface-index colour) paints black on this surface, which has no colour
+// table. Any other colour paints its low 24 bits, the rest of its top byte ignored (a
+// system-colour reference, 0x80000000 | index, paints as its low 24 bits).
+std::uint32_t paint(COLORREF colour) {
+  if (colour & 0x01000000) {
+    const COLORREF index = colour & 0xFFFF;
+    return pixel_of(index < std::size(kDefaultPalette) ? kDefaultPalette[index] : kDefaultPalette[0]);
+  }
+  if (colour >> 16 == 0x10FF) return pixel_of(RGB(0, 0, 0));
+  return pixel_of(colour & 0xFFFFFF);
+}
 
 // What one figure draws with, read from its device context.
 struct Tools {
