@@ -13,8 +13,10 @@
 //   the corner ellipse stepped by its error term, mirrored into one closed outline, over the
 //   rounded region; a corner 2 pixels or less wide or high makes a Rectangle.
 // - A null brush (BS_NULL) fills nothing and a null pen (PS_NULL) outlines nothing.
-// - Colours are COLORREF values, 0x00BBGGRR, kept as given; the top byte is ignored when
-//   painting (a system-colour reference paints as its low 24 bits).
+// - Colours are COLORREF values, 0x00BBGGRR, kept as given. A pen or brush colour with bit
+//   24 set (a palette index, 0x01000000 | index) paints the default palette's colour of its
+//   low 16 bits, black past the palette's 20; a top word 0x10FF paints black; any other top
+//   byte is ignored (a system-colour reference paints as its low 24 bits).
 // - Everything is clipped to the surface; coordinates may be anywhere in the 32-bit range.
 //
 // Objects (pens, brushes) and device contexts are 32-bit handles in one process-wide table;
