@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <cwchar>
 #include <limits>
 #include <optional>
@@ -39,9 +40,18 @@ void plot(const Canvas& canvas, Coord x, Coord y, const ThinPen& pen, Coord posi
 }  // namespace
 
 void fill(std::uint32_t* pixels, std::size_t count, std::uint32_t pixel) {
-  // wchar_t is 32 bits wide here: the C library's vectorised fill of 32-bit values.
-  static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
-  std::wmemset(reinterpret_cast<wchar_t*>(pixels), static_cast<wchar_t>(pixel), count);
+  if (count < 4) {
+    for (std::size_t k = 0; k < count; ++k) pixels[k] = pixel;
+  } else if (count < 32) {
+    // Four pixels a store, the last four overlapping the ones before.
+    const std::uint32_t four[4] = {pixel, pixel, pixel, pixel};
+    for (std::size_t k = 0; k + 4 < count; k += 4) std::memcpy(pixels + k, four, sizeof four);
+    std::memcpy(pixels + count - 4, four, sizeof four);
+  } else {
+    // wchar_t is 32 bits wide here: the C library's vectorised fill of 32-bit values.
+    static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
+    std::wmemset(reinterpret_cast<wchar_t*>(pixels), static_cast<wchar_t>(pixel), count);
+  }
 }
 
 void span(const Canvas& canvas, Coord y, Coord x0, Coord x1, const Ink& ink) {
@@ -50,9 +60,7 @@ void span(const Canvas& canvas, Coord y, Coord x0, Coord x1, const Ink& ink) {
   x1 = std::min<Coord>(x1, canvas.width - 1);
   if (x0 > x1) return;
   std::uint32_t* row = canvas.bits + static_cast<std::size_t>(y) * canvas.width;
-  if (!ink.hatch && x1 - x0 < 32) {
-    for (Coord x = x0; x <= x1; ++x) row[x] = ink.pixel;
-  } else if (!ink.hatch) {
+  if (!ink.hatch) {
     fill(row + x0, static_cast<std::size_t>(x1 - x0 + 1), ink.pixel);
   } else {
     const unsigned bits = ink.hatch[y & 7];
@@ -354,14 +362,7 @@ void wide_path(const Canvas& canvas, std::span<const Point> points, bool closed,
   const Coord top = 0, bottom = canvas.height - 1;
   const Stamp disc = disc_stamp(width);
   std::array<std::optional<Stamp>, 4> excess;  // steps (1, 1), (1, -1), (-1, 1), (-1, -1)
-  // A pen's ink is solid: its short spans are set here, in line.
-  auto keep = [&](Coord y, Coord x0, Coord x1) {
-    if (ink.hatch || x1 - x0 >= 32 || y < 0 || y >= canvas.height)
-      return span(canvas, y, x0, x1, ink);
-    std::uint32_t* row = canvas.bits + static_cast<std::size_t>(y) * canvas.width;
-    const Coord end = std::min<Coord>(x1, canvas.width - 1);
-    for (Coord x = std::max<Coord>(x0, 0); x <= end; ++x) row[x] = ink.pixel;
-  };
+  auto keep = [&](Coord y, Coord x0, Coord x1) { span(canvas, y, x0, x1, ink); };
   // A point farther than this from the surface brings nothing onto it: neither its disc nor
   // the band of a step to its neighbour.
   const Coord reach = width / 2 + 4;
@@ -385,9 +386,7 @@ void wide_path(const Canvas& canvas, std::span<const Point> points, bool closed,
       from = piece_spans(points.subspan(pieceStart, end - pieceStart), disc, top, bottom, covered);
     for (const std::size_t k : steps) {
       const Point p = points[k], q = points[k + 1 < n ? k + 1 : 0];
-      auto& stamp = excess[(q.x < p.x ? 2 : 0) + (q.y < p.y ? 1 : 0)];
-      if (!stamp) stamp = band_excess({q.x - p.x, q.y - p.y}, width, disc);
-      for (const StampSpan& b : *stamp) {
+      for (const StampSpan& b : *excess[(q.x < p.x ? 2 : 0) + (q.y < p.y ? 1 : 0)]) {
         const Coord y = p.y + b.y, x0 = p.x + b.x0, x1 = p.x + b.x1;
         const auto row = static_cast<std::size_t>(y - from);
         if (y >= from && row < covered.size() && x0 <= covered[row].right + 1 &&
@@ -440,7 +439,10 @@ void wide_path(const Canvas& canvas, std::span<const Point> points, bool closed,
     } else if (segment && !neighbours) {
       scan_polygon(band(p, q, width), top, bottom, keep);
     } else if (segment && p.x != q.x && p.y != q.y && (pNear || near(q))) {
-      steps.push_back(k);
+      // Most pens' discs leave nothing for the band of a diagonal step to add.
+      auto& stamp = excess[(q.x < p.x ? 2 : 0) + (q.y < p.y ? 1 : 0)];
+      if (!stamp) stamp = band_excess({q.x - p.x, q.y - p.y}, width, disc);
+      if (!stamp->empty()) steps.push_back(k);
     }
     if (k + 1 == n || !pNear) continue;
     const Coord dy = q.y - p.y;
