@@ -201,6 +201,7 @@ std::vector<Point> ellipse_quarter(Coord width, Coord height) {
   std::vector<Point> points;
   if (width < 1 || height < 1) return points;
   EllipseStepper stepper(width, height);
+  points.reserve(static_cast<std::size_t>(width - width / 2 + height - height / 2));
   for (Point p{width - 1, height / 2}; p.x >= width / 2;) {
     points.push_back(p);
     bool inwards, down;
@@ -332,11 +333,18 @@ Coord piece_spans(std::span<const Point> piece, const Stamp& disc, Coord top, Co
   if (from > to) return from;
   thread_local std::vector<Extent> rows;  // scratch (trim_scratch)
   rows.assign(static_cast<std::size_t>(rowBottom - rowTop + 1), Extent{});
-  for (const Point& p : piece) {
-    Extent& e = rows[static_cast<std::size_t>(p.y - rowTop)];
-    e.left = std::min(e.left, p.x);
-    e.right = std::max(e.right, p.x);
+  // A row's points follow one another: each run of them is gathered before it is stored.
+  for (std::size_t k = 0; k < piece.size();) {
+    const Coord y = piece[k].y;
+    Coord left = piece[k].x, right = left;
+    for (++k; k < piece.size() && piece[k].y == y; ++k) {
+      left = std::min(left, piece[k].x);
+      right = std::max(right, piece[k].x);
+    }
+    Extent& e = rows[static_cast<std::size_t>(y - rowTop)];
+    e = {std::min(e.left, left), std::max(e.right, right)};
   }
+  spans.resize(static_cast<std::size_t>(to - from + 1));
   for (Coord y = from; y <= to; ++y) {
     // Rows r of the piece whose disc reaches row y: first <= y - r <= last.
     const Coord r0 = std::max(rowTop, y - last), r1 = std::min(rowBottom, y - first);
@@ -347,7 +355,7 @@ Coord piece_spans(std::span<const Point> piece, const Stamp& disc, Coord top, Co
       lo = std::min(lo, row[k].left + (s - k)->x0);
       hi = std::max(hi, row[k].right + (s - k)->x1);
     }
-    spans.push_back({lo, hi});
+    spans[static_cast<std::size_t>(y - from)] = {lo, hi};
   }
   trim_scratch(rows);
   return from;
@@ -366,17 +374,29 @@ void wide_path(const Canvas& canvas, std::span<const Point> points, bool closed,
   // A point farther than this from the surface brings nothing onto it: neither its disc nor
   // the band of a step to its neighbour.
   const Coord reach = width / 2 + 4;
-  auto near = [&](Point p) {
+  auto within = [&](Point p) {
     return p.x >= -reach && p.x < canvas.width + reach && p.y >= top - reach &&
            p.y <= bottom + reach;
   };
+  // Most paths lie near the surface throughout: their points need no test one by one.
+  Point least = points[0], most = points[0];
+  for (const Point& p : points) {
+    least = {std::min(least.x, p.x), std::min(least.y, p.y)};
+    most = {std::max(most.x, p.x), std::max(most.y, p.y)};
+  }
+  const bool allNear = within(least) && within(most);
+  auto near = [&](Point p) { return allNear || within(p); };
   // The discs go by pieces: runs of near points, each a neighbour of the one before, whose
   // rows never turn back.
   std::size_t pieceStart = 0;
   Coord direction = 0;  // the way the rows of the current piece go: 1, -1 or not yet 0
   // Diagonal steps, whose bands add a few pixels to the discs: painted with their piece, a
   // band row that overlaps or touches the piece's span of its row as part of that span.
-  thread_local std::vector<std::size_t> steps;  // scratch (trim_scratch), as the spans below
+  struct Step {
+    Point from;
+    const Stamp* excess;
+  };
+  thread_local std::vector<Step> steps;  // scratch (trim_scratch), as the spans below
   thread_local std::vector<Extent> covered;
   steps.clear();
   auto endPiece = [&](std::size_t end) {
@@ -384,13 +404,12 @@ void wide_path(const Canvas& canvas, std::span<const Point> points, bool closed,
     covered.clear();
     if (end > pieceStart)
       from = piece_spans(points.subspan(pieceStart, end - pieceStart), disc, top, bottom, covered);
-    for (const std::size_t k : steps) {
-      const Point p = points[k], q = points[k + 1 < n ? k + 1 : 0];
-      for (const StampSpan& b : *excess[(q.x < p.x ? 2 : 0) + (q.y < p.y ? 1 : 0)]) {
+    for (const Step& step : steps) {
+      const Point p = step.from;
+      for (const StampSpan& b : *step.excess) {
         const Coord y = p.y + b.y, x0 = p.x + b.x0, x1 = p.x + b.x1;
-        const auto row = static_cast<std::size_t>(y - from);
-        if (y >= from && row < covered.size() && x0 <= covered[row].right + 1 &&
-            x1 + 1 >= covered[row].left) {
+        const auto row = static_cast<std::size_t>(y - from);  // huge for a row above `from`
+        if (row < covered.size() && x0 <= covered[row].right + 1 && x1 + 1 >= covered[row].left) {
           covered[row] = {std::min(covered[row].left, x0), std::max(covered[row].right, x1)};
         } else {
           keep(y, x0, x1);
@@ -404,6 +423,11 @@ void wide_path(const Canvas& canvas, std::span<const Point> points, bool closed,
     direction = 0;
   };
   for (std::size_t k = 0; k < n; ++k) {
+    // An upright step between near points that keeps the piece's direction adds nothing but
+    // the discs at its ends: its first point is passed over.
+    if (allNear && direction != 0)
+      while (k + 1 < n && points[k + 1].x == points[k].x && points[k + 1].y - points[k].y == direction)
+        ++k;
     Point p = points[k];
     bool pNear = near(p);
     // A run of neighbours along a row, near at both ends, is near throughout: its steps add
@@ -442,7 +466,7 @@ void wide_path(const Canvas& canvas, std::span<const Point> points, bool closed,
       // Most pens' discs leave nothing for the band of a diagonal step to add.
       auto& stamp = excess[(q.x < p.x ? 2 : 0) + (q.y < p.y ? 1 : 0)];
       if (!stamp) stamp = band_excess({q.x - p.x, q.y - p.y}, width, disc);
-      if (!stamp->empty()) steps.push_back(k);
+      if (!stamp->empty()) steps.push_back({p, &*stamp});
     }
     if (k + 1 == n || !pNear) continue;
     const Coord dy = q.y - p.y;
