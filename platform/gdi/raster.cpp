@@ -6,7 +6,6 @@
 #include <cstring>
 #include <cwchar>
 #include <limits>
-#include <optional>
 
 namespace gdi::raster {
 namespace {
@@ -37,9 +36,8 @@ void plot(const Canvas& canvas, Coord x, Coord y, const ThinPen& pen, Coord posi
   }
 }
 
-}  // namespace
-
-void fill(std::uint32_t* pixels, std::size_t count, std::uint32_t pixel) {
+// The body of fill, set in line where the figures' spans are painted.
+inline void set_run(std::uint32_t* pixels, std::size_t count, std::uint32_t pixel) {
   if (count < 4) {
     for (std::size_t k = 0; k < count; ++k) pixels[k] = pixel;
   } else if (count < 32) {
@@ -54,18 +52,29 @@ void fill(std::uint32_t* pixels, std::size_t count, std::uint32_t pixel) {
   }
 }
 
-void span(const Canvas& canvas, Coord y, Coord x0, Coord x1, const Ink& ink) {
+// The body of span, set in line where a wide pen paints.
+inline void paint_span(const Canvas& canvas, Coord y, Coord x0, Coord x1, const Ink& ink) {
   if (y < 0 || y >= canvas.height) return;
   x0 = std::max<Coord>(x0, 0);
   x1 = std::min<Coord>(x1, canvas.width - 1);
   if (x0 > x1) return;
   std::uint32_t* row = canvas.bits + static_cast<std::size_t>(y) * canvas.width;
   if (!ink.hatch) {
-    fill(row + x0, static_cast<std::size_t>(x1 - x0 + 1), ink.pixel);
+    set_run(row + x0, static_cast<std::size_t>(x1 - x0 + 1), ink.pixel);
   } else {
     const unsigned bits = ink.hatch[y & 7];
     for (Coord x = x0; x <= x1; ++x) row[x] = (bits >> (x & 7) & 1) ? ink.pixel : ink.background;
   }
+}
+
+}  // namespace
+
+void fill(std::uint32_t* pixels, std::size_t count, std::uint32_t pixel) {
+  set_run(pixels, count, pixel);
+}
+
+void span(const Canvas& canvas, Coord y, Coord x0, Coord x1, const Ink& ink) {
+  paint_span(canvas, y, x0, x1, ink);
 }
 
 // Steps along the major axis; the minor coordinate is the exact one rounded to the nearest
@@ -331,7 +340,10 @@ Coord piece_spans(std::span<const Point> piece, const Stamp& disc, Coord top, Co
   const Coord first = disc.front().y, last = disc.back().y;
   const Coord from = std::max(rowTop + first, top), to = std::min(rowBottom + last, bottom);
   if (from > to) return from;
-  thread_local std::vector<Extent> rows;  // scratch (trim_scratch)
+  // Scratch (trim_scratch), reached through a reference: a thread-local name looks up the
+  // thread's storage at every use.
+  thread_local std::vector<Extent> rowsScratch;
+  std::vector<Extent>& rows = rowsScratch;
   rows.assign(static_cast<std::size_t>(rowBottom - rowTop + 1), Extent{});
   // A row's points follow one another: each run of them is gathered before it is stored.
   for (std::size_t k = 0; k < piece.size();) {
@@ -369,8 +381,11 @@ void wide_path(const Canvas& canvas, std::span<const Point> points, bool closed,
   if (n == 0 || canvas.width <= 0 || canvas.height <= 0) return;
   const Coord top = 0, bottom = canvas.height - 1;
   const Stamp disc = disc_stamp(width);
-  std::array<std::optional<Stamp>, 4> excess;  // steps (1, 1), (1, -1), (-1, 1), (-1, -1)
-  auto keep = [&](Coord y, Coord x0, Coord x1) { span(canvas, y, x0, x1, ink); };
+  // What the band of a diagonal step adds to its discs, by step: (1, 1), (1, -1), (-1, 1),
+  // (-1, -1); made at the first such step.
+  std::array<Stamp, 4> excess;
+  std::array<const Stamp*, 4> excessOf{};
+  auto keep = [&](Coord y, Coord x0, Coord x1) { paint_span(canvas, y, x0, x1, ink); };
   // A point farther than this from the surface brings nothing onto it: neither its disc nor
   // the band of a step to its neighbour.
   const Coord reach = width / 2 + 4;
@@ -396,8 +411,10 @@ void wide_path(const Canvas& canvas, std::span<const Point> points, bool closed,
     Point from;
     const Stamp* excess;
   };
-  thread_local std::vector<Step> steps;  // scratch (trim_scratch), as the spans below
-  thread_local std::vector<Extent> covered;
+  thread_local std::vector<Step> stepsScratch;  // scratch, as in piece_spans
+  thread_local std::vector<Extent> coveredScratch;
+  std::vector<Step>& steps = stepsScratch;
+  std::vector<Extent>& covered = coveredScratch;
   steps.clear();
   auto endPiece = [&](std::size_t end) {
     Coord from = 0;
@@ -422,12 +439,28 @@ void wide_path(const Canvas& canvas, std::span<const Point> points, bool closed,
     pieceStart = end;
     direction = 0;
   };
+  // A diagonal step from point k by (dx, dy) is kept with its excess when there is one: most
+  // pens' discs leave nothing for its band to add.
+  auto make_excess = [&](Coord dx, Coord dy) {
+    const std::size_t kind = (dx < 0 ? 2 : 0) + (dy < 0 ? 1 : 0);
+    excess[kind] = band_excess({dx, dy}, width, disc);
+    return excessOf[kind] = &excess[kind];
+  };
+  auto diagonal = [&](std::size_t k, Coord dx, Coord dy) __attribute__((always_inline)) {
+    const Stamp* stamp = excessOf[(dx < 0 ? 2 : 0) + (dy < 0 ? 1 : 0)];
+    if (!stamp) stamp = make_excess(dx, dy);
+    if (!stamp->empty()) steps.push_back({points[k], stamp});
+  };
   for (std::size_t k = 0; k < n; ++k) {
-    // An upright step between near points that keeps the piece's direction adds nothing but
-    // the discs at its ends: its first point is passed over.
-    if (allNear && direction != 0)
-      while (k + 1 < n && points[k + 1].x == points[k].x && points[k + 1].y - points[k].y == direction)
-        ++k;
+    // Between near points, a step to a neighbour that keeps the piece going (level, or in its
+    // direction) adds nothing but the discs at its ends and, diagonal, its band's excess.
+    if (allNear && direction != 0) {
+      for (; k + 1 < n; ++k) {
+        const Coord dx = points[k + 1].x - points[k].x, dy = points[k + 1].y - points[k].y;
+        if ((dy != 0 && dy != direction) || dx < -1 || dx > 1 || (dx == 0 && dy == 0)) break;
+        if (dx != 0 && dy != 0) diagonal(k, dx, dy);
+      }
+    }
     Point p = points[k];
     bool pNear = near(p);
     // A run of neighbours along a row, near at both ends, is near throughout: its steps add
@@ -463,10 +496,7 @@ void wide_path(const Canvas& canvas, std::span<const Point> points, bool closed,
     } else if (segment && !neighbours) {
       scan_polygon(band(p, q, width), top, bottom, keep);
     } else if (segment && p.x != q.x && p.y != q.y && (pNear || near(q))) {
-      // Most pens' discs leave nothing for the band of a diagonal step to add.
-      auto& stamp = excess[(q.x < p.x ? 2 : 0) + (q.y < p.y ? 1 : 0)];
-      if (!stamp) stamp = band_excess({q.x - p.x, q.y - p.y}, width, disc);
-      if (!stamp->empty()) steps.push_back({p, &*stamp});
+      diagonal(k, q.x - p.x, q.y - p.y);
     }
     if (k + 1 == n || !pNear) continue;
     const Coord dy = q.y - p.y;
