@@ -169,15 +169,19 @@ void draw_rounded(Tools& tools, const Box& box, Coord cw, Coord ch) {
   }
   if (!tools.pen) return;
   const auto quarter = raster::ellipse_quarter(cw, ch);
-  thread_local std::vector<Point> path;  // scratch (raster::trim_scratch)
-  path.clear();
-  path.reserve(4 * quarter.size());
-  for (const Point& p : quarter) path.push_back({box.right - cw + p.x, box.bottom - ch + p.y});
-  for (std::size_t k = quarter.size(); k-- > 0;)
-    path.push_back({box.left + box.right - 1 - path[k].x, path[k].y});
-  for (std::size_t k = 2 * quarter.size(); k-- > 0;)
-    path.push_back({path[k].x, box.top + box.bottom - 1 - path[k].y});
-  std::reverse(path.begin(), path.end());
+  thread_local std::vector<Point> pathScratch;  // scratch (raster::trim_scratch)
+  std::vector<Point>& path = pathScratch;  // its thread's storage looked up once
+  // Laid out from its end: the corner, then its mirror left to right taken backwards, then
+  // the mirror top to bottom of those two taken backwards; the whole path runs the other way.
+  const std::size_t q = quarter.size();
+  path.resize(4 * q);
+  const auto at = [&](std::size_t k) -> Point& { return path[4 * q - 1 - k]; };
+  for (std::size_t k = 0; k < q; ++k)
+    at(k) = {box.right - cw + quarter[k].x, box.bottom - ch + quarter[k].y};
+  for (std::size_t k = 0; k < q; ++k)
+    at(q + k) = {box.left + box.right - 1 - at(q - 1 - k).x, at(q - 1 - k).y};
+  for (std::size_t k = 0; k < 2 * q; ++k)
+    at(2 * q + k) = {at(2 * q - 1 - k).x, box.top + box.bottom - 1 - at(2 * q - 1 - k).y};
   stroke(tools, path);
   raster::trim_scratch(path);
 }

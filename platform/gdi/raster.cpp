@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <cwchar>
 #include <limits>
-#include <optional>
 
 namespace gdi::raster {
 namespace {
@@ -36,28 +36,45 @@ void plot(const Canvas& canvas, Coord x, Coord y, const ThinPen& pen, Coord posi
   }
 }
 
-}  // namespace
-
-void fill(std::uint32_t* pixels, std::size_t count, std::uint32_t pixel) {
-  // wchar_t is 32 bits wide here: the C library's vectorised fill of 32-bit values.
-  static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
-  std::wmemset(reinterpret_cast<wchar_t*>(pixels), static_cast<wchar_t>(pixel), count);
+// The body of fill, set in line where the figures' spans are painted.
+inline void set_run(std::uint32_t* pixels, std::size_t count, std::uint32_t pixel) {
+  if (count < 4) {
+    for (std::size_t k = 0; k < count; ++k) pixels[k] = pixel;
+  } else if (count < 32) {
+    // Four pixels a store, the last four overlapping the ones before.
+    const std::uint32_t four[4] = {pixel, pixel, pixel, pixel};
+    for (std::size_t k = 0; k + 4 < count; k += 4) std::memcpy(pixels + k, four, sizeof four);
+    std::memcpy(pixels + count - 4, four, sizeof four);
+  } else {
+    // wchar_t is 32 bits wide here: the C library's vectorised fill of 32-bit values.
+    static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
+    std::wmemset(reinterpret_cast<wchar_t*>(pixels), static_cast<wchar_t>(pixel), count);
+  }
 }
 
-void span(const Canvas& canvas, Coord y, Coord x0, Coord x1, const Ink& ink) {
+// The body of span, set in line where a wide pen paints.
+inline void paint_span(const Canvas& canvas, Coord y, Coord x0, Coord x1, const Ink& ink) {
   if (y < 0 || y >= canvas.height) return;
   x0 = std::max<Coord>(x0, 0);
   x1 = std::min<Coord>(x1, canvas.width - 1);
   if (x0 > x1) return;
   std::uint32_t* row = canvas.bits + static_cast<std::size_t>(y) * canvas.width;
-  if (!ink.hatch && x1 - x0 < 32) {
-    for (Coord x = x0; x <= x1; ++x) row[x] = ink.pixel;
-  } else if (!ink.hatch) {
-    fill(row + x0, static_cast<std::size_t>(x1 - x0 + 1), ink.pixel);
+  if (!ink.hatch) {
+    set_run(row + x0, static_cast<std::size_t>(x1 - x0 + 1), ink.pixel);
   } else {
     const unsigned bits = ink.hatch[y & 7];
     for (Coord x = x0; x <= x1; ++x) row[x] = (bits >> (x & 7) & 1) ? ink.pixel : ink.background;
   }
+}
+
+}  // namespace
+
+void fill(std::uint32_t* pixels, std::size_t count, std::uint32_t pixel) {
+  set_run(pixels, count, pixel);
+}
+
+void span(const Canvas& canvas, Coord y, Coord x0, Coord x1, const Ink& ink) {
+  paint_span(canvas, y, x0, x1, ink);
 }
 
 // Steps along the major axis; the minor coordinate is the exact one rounded to the nearest
@@ -193,6 +210,7 @@ std::vector<Point> ellipse_quarter(Coord width, Coord height) {
   std::vector<Point> points;
   if (width < 1 || height < 1) return points;
   EllipseStepper stepper(width, height);
+  points.reserve(static_cast<std::size_t>(width - width / 2 + height - height / 2));
   for (Point p{width - 1, height / 2}; p.x >= width / 2;) {
     points.push_back(p);
     bool inwards, down;
@@ -322,13 +340,23 @@ Coord piece_spans(std::span<const Point> piece, const Stamp& disc, Coord top, Co
   const Coord first = disc.front().y, last = disc.back().y;
   const Coord from = std::max(rowTop + first, top), to = std::min(rowBottom + last, bottom);
   if (from > to) return from;
-  thread_local std::vector<Extent> rows;  // scratch (trim_scratch)
+  // Scratch (trim_scratch), reached through a reference: a thread-local name looks up the
+  // thread's storage at every use.
+  thread_local std::vector<Extent> rowsScratch;
+  std::vector<Extent>& rows = rowsScratch;
   rows.assign(static_cast<std::size_t>(rowBottom - rowTop + 1), Extent{});
-  for (const Point& p : piece) {
-    Extent& e = rows[static_cast<std::size_t>(p.y - rowTop)];
-    e.left = std::min(e.left, p.x);
-    e.right = std::max(e.right, p.x);
+  // A row's points follow one another: each run of them is gathered before it is stored.
+  for (std::size_t k = 0; k < piece.size();) {
+    const Coord y = piece[k].y;
+    Coord left = piece[k].x, right = left;
+    for (++k; k < piece.size() && piece[k].y == y; ++k) {
+      left = std::min(left, piece[k].x);
+      right = std::max(right, piece[k].x);
+    }
+    Extent& e = rows[static_cast<std::size_t>(y - rowTop)];
+    e = {std::min(e.left, left), std::max(e.right, right)};
   }
+  spans.resize(static_cast<std::size_t>(to - from + 1));
   for (Coord y = from; y <= to; ++y) {
     // Rows r of the piece whose disc reaches row y: first <= y - r <= last.
     const Coord r0 = std::max(rowTop, y - last), r1 = std::min(rowBottom, y - first);
@@ -339,7 +367,7 @@ Coord piece_spans(std::span<const Point> piece, const Stamp& disc, Coord top, Co
       lo = std::min(lo, row[k].left + (s - k)->x0);
       hi = std::max(hi, row[k].right + (s - k)->x1);
     }
-    spans.push_back({lo, hi});
+    spans[static_cast<std::size_t>(y - from)] = {lo, hi};
   }
   trim_scratch(rows);
   return from;
@@ -353,45 +381,52 @@ void wide_path(const Canvas& canvas, std::span<const Point> points, bool closed,
   if (n == 0 || canvas.width <= 0 || canvas.height <= 0) return;
   const Coord top = 0, bottom = canvas.height - 1;
   const Stamp disc = disc_stamp(width);
-  std::array<std::optional<Stamp>, 4> excess;  // steps (1, 1), (1, -1), (-1, 1), (-1, -1)
-  // A pen's ink is solid: its short spans are set here, in line.
-  auto keep = [&](Coord y, Coord x0, Coord x1) {
-    if (ink.hatch || x1 - x0 >= 32 || y < 0 || y >= canvas.height)
-      return span(canvas, y, x0, x1, ink);
-    std::uint32_t* row = canvas.bits + static_cast<std::size_t>(y) * canvas.width;
-    const Coord end = std::min<Coord>(x1, canvas.width - 1);
-    for (Coord x = std::max<Coord>(x0, 0); x <= end; ++x) row[x] = ink.pixel;
-  };
+  // What the band of a diagonal step adds to its discs, by step: (1, 1), (1, -1), (-1, 1),
+  // (-1, -1); made at the first such step.
+  std::array<Stamp, 4> excess;
+  std::array<const Stamp*, 4> excessOf{};
+  auto keep = [&](Coord y, Coord x0, Coord x1) { paint_span(canvas, y, x0, x1, ink); };
   // A point farther than this from the surface brings nothing onto it: neither its disc nor
   // the band of a step to its neighbour.
   const Coord reach = width / 2 + 4;
-  auto near = [&](Point p) {
+  auto within = [&](Point p) {
     return p.x >= -reach && p.x < canvas.width + reach && p.y >= top - reach &&
            p.y <= bottom + reach;
   };
+  // Most paths lie near the surface throughout: their points need no test one by one.
+  Point least = points[0], most = points[0];
+  for (const Point& p : points) {
+    least = {std::min(least.x, p.x), std::min(least.y, p.y)};
+    most = {std::max(most.x, p.x), std::max(most.y, p.y)};
+  }
+  const bool allNear = within(least) && within(most);
+  auto near = [&](Point p) { return allNear || within(p); };
   // The discs go by pieces: runs of near points, each a neighbour of the one before, whose
   // rows never turn back.
   std::size_t pieceStart = 0;
   Coord direction = 0;  // the way the rows of the current piece go: 1, -1 or not yet 0
   // Diagonal steps, whose bands add a few pixels to the discs: painted with their piece, a
   // band row that overlaps or touches the piece's span of its row as part of that span.
-  thread_local std::vector<std::size_t> steps;  // scratch (trim_scratch), as the spans below
-  thread_local std::vector<Extent> covered;
+  struct Step {
+    Point from;
+    const Stamp* excess;
+  };
+  thread_local std::vector<Step> stepsScratch;  // scratch, as in piece_spans
+  thread_local std::vector<Extent> coveredScratch;
+  std::vector<Step>& steps = stepsScratch;
+  std::vector<Extent>& covered = coveredScratch;
   steps.clear();
   auto endPiece = [&](std::size_t end) {
     Coord from = 0;
     covered.clear();
     if (end > pieceStart)
       from = piece_spans(points.subspan(pieceStart, end - pieceStart), disc, top, bottom, covered);
-    for (const std::size_t k : steps) {
-      const Point p = points[k], q = points[k + 1 < n ? k + 1 : 0];
-      auto& stamp = excess[(q.x < p.x ? 2 : 0) + (q.y < p.y ? 1 : 0)];
-      if (!stamp) stamp = band_excess({q.x - p.x, q.y - p.y}, width, disc);
-      for (const StampSpan& b : *stamp) {
+    for (const Step& step : steps) {
+      const Point p = step.from;
+      for (const StampSpan& b : *step.excess) {
         const Coord y = p.y + b.y, x0 = p.x + b.x0, x1 = p.x + b.x1;
-        const auto row = static_cast<std::size_t>(y - from);
-        if (y >= from && row < covered.size() && x0 <= covered[row].right + 1 &&
-            x1 + 1 >= covered[row].left) {
+        const auto row = static_cast<std::size_t>(y - from);  // huge for a row above `from`
+        if (row < covered.size() && x0 <= covered[row].right + 1 && x1 + 1 >= covered[row].left) {
           covered[row] = {std::min(covered[row].left, x0), std::max(covered[row].right, x1)};
         } else {
           keep(y, x0, x1);
@@ -404,7 +439,28 @@ void wide_path(const Canvas& canvas, std::span<const Point> points, bool closed,
     pieceStart = end;
     direction = 0;
   };
+  // A diagonal step from point k by (dx, dy) is kept with its excess when there is one: most
+  // pens' discs leave nothing for its band to add.
+  auto make_excess = [&](Coord dx, Coord dy) {
+    const std::size_t kind = (dx < 0 ? 2 : 0) + (dy < 0 ? 1 : 0);
+    excess[kind] = band_excess({dx, dy}, width, disc);
+    return excessOf[kind] = &excess[kind];
+  };
+  auto diagonal = [&](std::size_t k, Coord dx, Coord dy) __attribute__((always_inline)) {
+    const Stamp* stamp = excessOf[(dx < 0 ? 2 : 0) + (dy < 0 ? 1 : 0)];
+    if (!stamp) stamp = make_excess(dx, dy);
+    if (!stamp->empty()) steps.push_back({points[k], stamp});
+  };
   for (std::size_t k = 0; k < n; ++k) {
+    // Between near points, a step to a neighbour that keeps the piece going (level, or in its
+    // direction) adds nothing but the discs at its ends and, diagonal, its band's excess.
+    if (allNear && direction != 0) {
+      for (; k + 1 < n; ++k) {
+        const Coord dx = points[k + 1].x - points[k].x, dy = points[k + 1].y - points[k].y;
+        if ((dy != 0 && dy != direction) || dx < -1 || dx > 1 || (dx == 0 && dy == 0)) break;
+        if (dx != 0 && dy != 0) diagonal(k, dx, dy);
+      }
+    }
     Point p = points[k];
     bool pNear = near(p);
     // A run of neighbours along a row, near at both ends, is near throughout: its steps add
@@ -440,7 +496,7 @@ void wide_path(const Canvas& canvas, std::span<const Point> points, bool closed,
     } else if (segment && !neighbours) {
       scan_polygon(band(p, q, width), top, bottom, keep);
     } else if (segment && p.x != q.x && p.y != q.y && (pNear || near(q))) {
-      steps.push_back(k);
+      diagonal(k, q.x - p.x, q.y - p.y);
     }
     if (k + 1 == n || !pNear) continue;
     const Coord dy = q.y - p.y;

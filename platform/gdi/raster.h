@@ -49,7 +49,8 @@ void trim_scratch(std::vector<T>& scratch) {
   if (scratch.capacity() * sizeof(T) > (std::size_t{1} << 20)) std::vector<T>().swap(scratch);
 }
 
-// Sets `count` pixels from `pixels` on to `pixel`, with the C library's vectorised fill.
+// Sets `count` pixels from `pixels` on to `pixel`: a short run four at a store, a long one
+// with the C library's vectorised fill.
 void fill(std::uint32_t* pixels, std::size_t count, std::uint32_t pixel);
 
 // Paints pixels x0..x1 (both included) of row y.
