@@ -49,7 +49,8 @@ GlintStyleButton::GlintStyleButton()
     auto forward = [this](std::int16_t Button, std::int16_t Shift, float X, float Y) {
         UserControl_MouseMove(Button, Shift, X, Y);
     };
-    for (uc::Image* piece : {&LTC, &TopIMage, &TRC, &LeftImage, &CenterImage, &RightImage, &BLC, &BottomImage, &BRC})
+    for (uc::Image* piece :
+         {&LTC, &TopIMage, &TRC, &LeftImage, &CenterImage, &RightImage, &BLC, &BottomImage, &BRC})
         piece->MouseMove = forward;
     Label1.MouseMove = forward;
 }
@@ -112,10 +113,14 @@ void GlintStyleButton::Enabled(bool New_Enabled)
 Variant GlintStyleButton::get_property(std::int32_t dispid)
 {
     switch (dispid) {
-    case DISPID_GlintBtnStyle: return static_cast<std::int32_t>(GlintBtnStyle());
-    case DISPID_Caption: return Caption();
-    case DISPID_Font: return Font();
-    case DISPID_Enabled: return Enabled();
+    case DISPID_GlintBtnStyle:
+        return static_cast<std::int32_t>(GlintBtnStyle());
+    case DISPID_Caption:
+        return Caption();
+    case DISPID_Font:
+        return Font();
+    case DISPID_Enabled:
+        return Enabled();
     }
     return UserControl::get_property(dispid);
 }
@@ -123,10 +128,14 @@ Variant GlintStyleButton::get_property(std::int32_t dispid)
 void GlintStyleButton::put_property(std::int32_t dispid, const Variant& value)
 {
     switch (dispid) {
-    case DISPID_GlintBtnStyle: return GlintBtnStyle(static_cast<GlintTtype>(value.to_long()));
-    case DISPID_Caption: return Caption(value.to_text());
-    case DISPID_Font: return Font(value.to_font());
-    case DISPID_Enabled: return Enabled(value.to_bool());
+    case DISPID_GlintBtnStyle:
+        return GlintBtnStyle(static_cast<GlintTtype>(value.to_long()));
+    case DISPID_Caption:
+        return Caption(value.to_text());
+    case DISPID_Font:
+        return Font(value.to_font());
+    case DISPID_Enabled:
+        return Enabled(value.to_bool());
     }
     UserControl::put_property(dispid, value);
 }

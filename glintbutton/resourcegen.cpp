@@ -51,26 +51,68 @@ constexpr Rgb kBlueTop{186, 211, 245}, kBlueBottom{137, 173, 228};
 Look look(const std::string& state, bool n)
 {
     if (state == "NORMAL")
-        return n ? Look{kWhite, kWhite, kNormalNTop, kNormalNBottom, 8, {226, 223, 214}, {214, 208, 197},
-                        kNormalNTop, kNormalNBottom, 0, false, {}, {}}
-                 : Look{kWhite, kWhite, kWhite, kWhite, 0, {198, 197, 215}, {198, 197, 215},
-                        kPlainTop, kPlainBottom, 0, false, {}, {}};
+        return n ? Look{kWhite,
+                        kWhite,
+                        kNormalNTop,
+                        kNormalNBottom,
+                        8,
+                        {226, 223, 214},
+                        {214, 208, 197},
+                        kNormalNTop,
+                        kNormalNBottom,
+                        0,
+                        false,
+                        {},
+                        {}}
+                 : Look{kWhite,       kWhite, kWhite, kWhite, 0, {198, 197, 215}, {198, 197, 215}, kPlainTop,
+                        kPlainBottom, 0,      false,  {},     {}};
     if (state == "OVER")
-        return Look{{255, 240, 207}, {253, 216, 137}, kAmberTop, kAmberBottom, 0, {248, 179, 48}, {229, 151, 0},
-                    n ? kNormalNTop : kPlainTop, n ? kNormalNBottom : kPlainBottom, n ? 0 : 2, true,
-                    kAmberTop, kAmberBottom};
+        return Look{{255, 240, 207},
+                    {253, 216, 137},
+                    kAmberTop,
+                    kAmberBottom,
+                    0,
+                    {248, 179, 48},
+                    {229, 151, 0},
+                    n ? kNormalNTop : kPlainTop,
+                    n ? kNormalNBottom : kPlainBottom,
+                    n ? 0 : 2,
+                    true,
+                    kAmberTop,
+                    kAmberBottom};
     if (state == "FOCUS")
-        return Look{{206, 231, 255}, {188, 212, 246}, kBlueTop, kBlueBottom, 0, {137, 173, 228}, {105, 130, 238},
-                    n ? kNormalNTop : kPlainTop, n ? kNormalNBottom : kPlainBottom, 0, true,
-                    n ? kBlueTop : kWhite, n ? kBlueBottom : kWhite};
+        return Look{{206, 231, 255},
+                    {188, 212, 246},
+                    kBlueTop,
+                    kBlueBottom,
+                    0,
+                    {137, 173, 228},
+                    {105, 130, 238},
+                    n ? kNormalNTop : kPlainTop,
+                    n ? kNormalNBottom : kPlainBottom,
+                    0,
+                    true,
+                    n ? kBlueTop : kWhite,
+                    n ? kBlueBottom : kWhite};
     if (state == "DOWN")
-        return n ? Look{{209, 204, 193}, {220, 216, 207}, {216, 212, 203}, {216, 212, 203}, 0, {234, 233, 227},
-                        {242, 241, 238}, {229, 228, 221}, {229, 228, 221}, 0, false, {}, {}}
-                 : Look{kWhite, {172, 171, 189}, kWhite, kWhite, 0, kWhite, kWhite, {179, 178, 197}, kWhite, 0,
-                        false, {}, {}};
+        return n ? Look{{209, 204, 193},
+                        {220, 216, 207},
+                        {216, 212, 203},
+                        {216, 212, 203},
+                        0,
+                        {234, 233, 227},
+                        {242, 241, 238},
+                        {229, 228, 221},
+                        {229, 228, 221},
+                        0,
+                        false,
+                        {},
+                        {}}
+                 : Look{kWhite,          {172, 171, 189}, kWhite, kWhite, 0,  kWhite, kWhite,
+                        {179, 178, 197}, kWhite,          0,      false,  {}, {}};
     // DISABLED: the plain NORMAL look in greys.
-    return Look{kWhite, kWhite, kWhite, kWhite, 0, {200, 200, 200}, {200, 200, 200}, {245, 245, 245},
-                {210, 210, 210}, 0, false, {}, {}};
+    return Look{kWhite,          kWhite, kWhite, kWhite, 0, {200, 200, 200}, {200, 200, 200}, {245, 245, 245},
+                {210, 210, 210}, 0,      false,  {},     {}};
 }
 
 Rgb gradient(Rgb top, Rgb bottom, int y, int height, int start = 0)
@@ -109,7 +151,9 @@ std::vector<Bitmap> pieces(const std::string& state, bool n)
     return {
         {state + "LTC" + s, 3, 3, corner(false, false)},
         {state + "TOP" + s, edge, 3,
-         [l](int, int y) { return y == 0 ? kOutline : y == 1 ? l.top_outer : l.top_inner; }},
+         [l](int, int y) { return y == 0   ? kOutline
+                                  : y == 1 ? l.top_outer
+                                           : l.top_inner; }},
         {state + "RTC" + s, 3, 3, corner(true, false)},
         {state + "LEFT" + s, 2, 15, [side](int x, int y) { return x == 0 ? kOutline : side(y); }},
         {state + "RIGHT" + s, 2, 15,
@@ -117,7 +161,9 @@ std::vector<Bitmap> pieces(const std::string& state, bool n)
         {state + "RBC" + s, 3, 3, corner(true, true)},
         {state + "LBC" + s, 3, 3, corner(false, true)},
         {state + bottom + s, edge, 3,
-         [l](int, int y) { return y == 2 ? kOutline : y == 1 ? l.bottom_outer : l.bottom_inner; }},
+         [l](int, int y) { return y == 2   ? kOutline
+                                  : y == 1 ? l.bottom_outer
+                                           : l.bottom_inner; }},
         {state + "CENTER" + s, centre, 15,
          [l, centre](int x, int y) {
              if (l.side_columns && (x == 0 || x == centre - 1))

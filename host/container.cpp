@@ -71,7 +71,8 @@ struct Holder {
 
 // ---------------------------------------------------------------- failures
 
-Failure::Failure(com::HRESULT code, const std::string& what) : std::runtime_error(what), code_(code) {}
+Failure::Failure(com::HRESULT code, const std::string& what) : std::runtime_error(what), code_(code)
+{}
 
 std::int64_t Failure::number() const
 {
@@ -258,7 +259,10 @@ std::unique_ptr<Control> Container::create(const std::string& progid_or_clsid)
 
 Control::Control(std::shared_ptr<Library> library, com::IControl* control, const com::TypeLib* typelib,
                  const com::TypeClass& type)
-    : library_(std::move(library)), control_(control), typelib_(typelib), class_name_(type.name)
+    : library_(std::move(library)),
+      control_(control),
+      typelib_(typelib),
+      class_name_(type.name)
 {
     for (const auto& interface : typelib_->interfaces) {
         if (interface.name == type.source_interface)
@@ -305,7 +309,10 @@ const PropertyInfo& Control::property(const std::string& name) const
     fail(kNoSuchMember, class_name_ + " has no property " + name);
 }
 
-void Control::InitNew() { check(live().InitNew(), "new " + class_name_); }
+void Control::InitNew()
+{
+    check(live().InitNew(), "new " + class_name_);
+}
 
 bag::PropertyBag read_bag(const std::filesystem::path& file)
 {
@@ -366,8 +373,9 @@ void Control::size(float width, float height)
     // before the control is asked (it would refuse it too, with less to say).
     if (!uc::surface_holds(width, height))
         fail(uc::kOutOfMemory, "size " + to_text(com::Variant(width)) + " x " + to_text(com::Variant(height)) +
-                                   ": a control's surface holds at most " + std::to_string(uc::kLargestSurfaceSide) +
-                                   " x " + std::to_string(uc::kLargestSurfaceSide) + " pixels and " +
+                                   ": a control's surface holds at most " +
+                                   std::to_string(uc::kLargestSurfaceSide) + " x " +
+                                   std::to_string(uc::kLargestSurfaceSide) + " pixels and " +
                                    std::to_string(uc::kLargestSurfaceArea) + " pixels in all");
     check(live().SetExtent(width, height), "size");
 }
@@ -411,8 +419,14 @@ void Control::mouse_up(std::int16_t button, std::int16_t shift, float x, float y
     check(live().OnMouseUp(button, shift, x, y), "mouseup");
 }
 
-void Control::click_notice() { check(live().OnClick(), "click"); }
-void Control::dblclick_notice() { check(live().OnDblClick(), "dblclick"); }
+void Control::click_notice()
+{
+    check(live().OnClick(), "click");
+}
+void Control::dblclick_notice()
+{
+    check(live().OnDblClick(), "dblclick");
+}
 
 void Control::click(float x, float y)
 {
@@ -431,9 +445,18 @@ void Control::dblclick(float x, float y)
     mouse_up(1, 0, x, y);
 }
 
-void Control::key_down(std::int16_t code, std::int16_t shift) { check(live().OnKeyDown(code, shift), "keydown"); }
-void Control::key_up(std::int16_t code, std::int16_t shift) { check(live().OnKeyUp(code, shift), "keyup"); }
-void Control::key_press(std::int16_t code) { check(live().OnKeyPress(code), "keypress"); }
+void Control::key_down(std::int16_t code, std::int16_t shift)
+{
+    check(live().OnKeyDown(code, shift), "keydown");
+}
+void Control::key_up(std::int16_t code, std::int16_t shift)
+{
+    check(live().OnKeyUp(code, shift), "keyup");
+}
+void Control::key_press(std::int16_t code)
+{
+    check(live().OnKeyPress(code), "keypress");
+}
 
 bool Control::has_capture() const
 {
@@ -508,8 +531,7 @@ void Control::release()
     focused_ = false;
     if (left != 0 || site_refs_ != 0)
         throw std::runtime_error("after release the " + class_name_ + " still has " + std::to_string(left) +
-                                 " reference(s) and holds " + std::to_string(site_refs_) +
-                                 " on its site");
+                                 " reference(s) and holds " + std::to_string(site_refs_) + " on its site");
     if (library_->DllCanUnloadNow() != com::S_OK)
         throw std::runtime_error("after release " + library_->path().filename().string() +
                                  " says it cannot be unloaded: objects or locks of it still live");

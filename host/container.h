@@ -129,8 +129,8 @@ public:
     void mouse_down(std::int16_t button, std::int16_t shift, float x, float y);
     void mouse_move(std::int16_t button, std::int16_t shift, float x, float y);
     void mouse_up(std::int16_t button, std::int16_t shift, float x, float y);
-    void click_notice();    // the host's Click notification alone
-    void dblclick_notice(); // the host's DblClick notification alone
+    void click_notice();             // the host's Click notification alone
+    void dblclick_notice();          // the host's DblClick notification alone
     void click(float x, float y);    // press, release, Click
     void dblclick(float x, float y); // click, DblClick, release
     void key_down(std::int16_t code, std::int16_t shift);

@@ -109,7 +109,8 @@ std::string format_float(float value)
 std::vector<std::string> layout_lines(const Control& control)
 {
     auto [width, height] = control.extent();
-    std::vector<std::string> lines{control.class_name() + " " + format_float(width) + " x " + format_float(height)};
+    std::vector<std::string> lines{control.class_name() + " " + format_float(width) + " x " +
+                                   format_float(height)};
     for (const auto& child : control.children()) {
         std::string line = "  " + child.name + " " + child.kind + " " + format_float(child.left) + " " +
                            format_float(child.top) + " " + format_float(child.width) + " " +
@@ -214,8 +215,8 @@ void Runner::run(const Step& step)
     case Op::ExpectFile: {
         std::string first = read_file(step.path), second = read_file(step.path2);
         if (first != second)
-            throw Mismatch{"\"" + step.path2 + "\" the same as \"" + step.path + "\":" +
-                               lines_text(bag_lines(first)),
+            throw Mismatch{"\"" + step.path2 + "\" the same as \"" + step.path +
+                               "\":" + lines_text(bag_lines(first)),
                            lines_text(bag_lines(second))};
         break;
     }
@@ -272,12 +273,14 @@ void Runner::run(const Step& step)
         com::Rgba image = control().render();
         int x = static_cast<int>(step.numbers[0]), y = static_cast<int>(step.numbers[1]);
         if (x < 0 || y < 0 || x >= image.width || y >= image.height)
-            throw std::runtime_error("pixel " + std::to_string(x) + " " + std::to_string(y) + " lies outside the " +
-                                     std::to_string(image.width) + " x " + std::to_string(image.height) + " render");
+            throw std::runtime_error("pixel " + std::to_string(x) + " " + std::to_string(y) +
+                                     " lies outside the " + std::to_string(image.width) + " x " +
+                                     std::to_string(image.height) + " render");
         std::uint32_t pixel = image.pixels[static_cast<std::size_t>(y) * image.width + x];
-        std::string got = pixel >> 24 == 0 ? "transparent"
-                                           : std::to_string(pixel & 0xFF) + " " + std::to_string((pixel >> 8) & 0xFF) +
-                                                 " " + std::to_string((pixel >> 16) & 0xFF);
+        std::string got = pixel >> 24 == 0
+                              ? "transparent"
+                              : std::to_string(pixel & 0xFF) + " " + std::to_string((pixel >> 8) & 0xFF) + " " +
+                                    std::to_string((pixel >> 16) & 0xFF);
         std::string expected = std::to_string(int(step.numbers[2])) + " " + std::to_string(int(step.numbers[3])) +
                                " " + std::to_string(int(step.numbers[4]));
         if (got != expected)

@@ -11,10 +11,8 @@
 
 namespace host {
 
-ScriptError::ScriptError(int line, const std::string& message)
-    : std::runtime_error(message), line_(line)
-{
-}
+ScriptError::ScriptError(int line, const std::string& message) : std::runtime_error(message), line_(line)
+{}
 
 namespace {
 
@@ -288,8 +286,8 @@ std::vector<Step> parse_script(const std::string& source, const Variables& varia
             step.op = simple->second;
         } else if (auto mouse = kMouseSteps.find(command); mouse != kMouseSteps.end()) {
             step.op = mouse->second;
-            step.numbers = {in.short_integer("the button"), in.short_integer("the shift state"),
-                            in.number("x"), in.number("y")};
+            step.numbers = {in.short_integer("the button"), in.short_integer("the shift state"), in.number("x"),
+                            in.number("y")};
         } else if (command == "load") {
             step.op = Op::Load;
             step.path = in.quoted("the library's path");
@@ -346,9 +344,11 @@ std::vector<Step> parse_script(const std::string& source, const Variables& varia
                 const bool failure = code && *code >= 0x80000000LL && *code <= 0xFFFFFFFFLL;
                 if (!number && !failure)
                     in.error("expected an error number (1 to 65535) or a failure code (0x80000000 to "
-                             "0xFFFFFFFF), got " + text);
+                             "0xFFFFFFFF), got " +
+                             text);
                 const auto hr = static_cast<com::HRESULT>(static_cast<std::uint32_t>(*code));
-                step.numbers = {static_cast<double>(failure && com::is_failure(hr) ? com::failure_number(hr) : *code)};
+                step.numbers = {
+                    static_cast<double>(failure && com::is_failure(hr) ? com::failure_number(hr) : *code)};
             } else if (what == "file") {
                 step.op = Op::ExpectFile;
                 step.path = in.quoted("the first file");

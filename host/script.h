@@ -13,35 +13,35 @@
 namespace host {
 
 enum class Op {
-    Load,        // load "path"
-    Register,    // register
-    Unregister,  // unregister
-    Create,      // create ProgID [from "bag"]
-    Size,        // size W H
-    Set,         // set Prop value
-    Get,         // get Prop
-    Expect,      // expect Prop value
-    ExpectError, // expect error N
-    ExpectEvents,// expect events ... end
-    ExpectBag,   // expect bag ... end
-    ExpectFile,  // expect file "a" "b": two files have the same content
-    ExpectLayout,// expect layout ... end: the lines `layout` prints
-    ExpectPixel, // expect pixel x y r g b: a pixel of the rendered control
-    Focus,       // focus
-    Blur,        // blur
-    MouseDown,   // mousedown button shift x y
-    MouseMove,   // mousemove button shift x y
-    MouseUp,     // mouseup button shift x y
-    Click,       // click x y
-    DblClick,    // dblclick x y
-    KeyDown,     // keydown code shift
-    KeyUp,       // keyup code shift
-    KeyPress,    // keypress code
-    Alt,         // alt KEY
-    Save,        // save "bag"
-    Layout,      // layout
-    Render,      // render "out.png"
-    Release,     // release
+    Load,         // load "path"
+    Register,     // register
+    Unregister,   // unregister
+    Create,       // create ProgID [from "bag"]
+    Size,         // size W H
+    Set,          // set Prop value
+    Get,          // get Prop
+    Expect,       // expect Prop value
+    ExpectError,  // expect error N
+    ExpectEvents, // expect events ... end
+    ExpectBag,    // expect bag ... end
+    ExpectFile,   // expect file "a" "b": two files have the same content
+    ExpectLayout, // expect layout ... end: the lines `layout` prints
+    ExpectPixel,  // expect pixel x y r g b: a pixel of the rendered control
+    Focus,        // focus
+    Blur,         // blur
+    MouseDown,    // mousedown button shift x y
+    MouseMove,    // mousemove button shift x y
+    MouseUp,      // mouseup button shift x y
+    Click,        // click x y
+    DblClick,     // dblclick x y
+    KeyDown,      // keydown code shift
+    KeyUp,        // keyup code shift
+    KeyPress,     // keypress code
+    Alt,          // alt KEY
+    Save,         // save "bag"
+    Layout,       // layout
+    Render,       // render "out.png"
+    Release,      // release
 };
 
 struct Step {
@@ -67,8 +67,7 @@ private:
 
 // Reads a whole script. Quoted texts may name ${VARIABLE}s, replaced from
 // `variables`. Throws ScriptError at the first line it cannot read.
-std::vector<Step> parse_script(const std::string& source,
-                               const std::map<std::string, std::string>& variables);
+std::vector<Step> parse_script(const std::string& source, const std::map<std::string, std::string>& variables);
 
 // A value as a script writes it: 7 (a 32-bit integer; a larger one is a
 // 64-bit float), -2.5, true, "text", 0x8000000C (a colour),

@@ -20,7 +20,6 @@ constexpr int kBoxWidth = 1800;
 constexpr int kListLeft = 2040;
 constexpr int kListWidth = 2400;
 
-
 // Whether the row of table_vit_ang at this index is a rim speed.
 bool au_diametre(int index)
 {

@@ -12,7 +12,6 @@ namespace {
 using namespace layout;
 using Look = Window::Look;
 
-
 // ---- the 42 flow units ----
 
 // A flow unit: a volume or a mass per time, with cubic metres or kilograms
@@ -29,7 +28,8 @@ struct Quantity {
     std::string_view texte;
     double coef;
 };
-constexpr std::array<Quantity, 4> volumes{{{"m3", 1}, {"(litres)dm3", 0.001}, {"cm3", 0.000001}, {"mm3", 0.000000001}}};
+constexpr std::array<Quantity, 4> volumes{
+    {{"m3", 1}, {"(litres)dm3", 0.001}, {"cm3", 0.000001}, {"mm3", 0.000000001}}};
 constexpr std::array<Quantity, 3> masses{{{"tonnes", 1000}, {"kg", 1}, {"g", 0.001}}};
 
 // The time units; the minute is "min" after the first quantity of each kind
@@ -178,7 +178,8 @@ void Debits::choose_unit(const forms::ComboBox& list, const Side& side)
 
 void Debits::Combo2_Click()
 {
-    choose_unit(Combo2, {coef_vol_debit_don, coef_masse_debit_don, coef_temps_debit_don, debit_don_volume, Label2});
+    choose_unit(Combo2,
+                {coef_vol_debit_don, coef_masse_debit_don, coef_temps_debit_don, debit_don_volume, Label2});
     calcdebit();
 }
 
@@ -197,7 +198,10 @@ void Debits::Combogaz_Click()
                     [this](const Fluid& gaz) { Textdensité.Text = rt::str(rt::Double(gaz.densite)); });
 }
 
-void Debits::Combogaz_GotFocus() { Combogaz_Click(); }
+void Debits::Combogaz_GotFocus()
+{
+    Combogaz_Click();
+}
 
 void Debits::Comboliquide_Click()
 {
@@ -205,7 +209,10 @@ void Debits::Comboliquide_Click()
                     [this](const Fluid& liquide) { Textdensité.Text = rt::str(rt::Double(liquide.densite)); });
 }
 
-void Debits::Comboliquide_GotFocus() { Comboliquide_Click(); }
+void Debits::Comboliquide_GotFocus()
+{
+    Comboliquide_Click();
+}
 
 // ---- input boxes ----
 

@@ -25,7 +25,8 @@ public:
     Field<rt::Double> coef_vol_debit_result{form, "coef_vol_debit_result"},
         coef_masse_debit_result{form, "coef_masse_debit_result"},
         coef_temps_debit_result{form, "coef_temps_debit_result"};
-    Field<std::int16_t> debit_don_volume{form, "debit_don_volume"}, debit_result_volume{form, "debit_result_volume"};
+    Field<std::int16_t> debit_don_volume{form, "debit_don_volume"},
+        debit_result_volume{form, "debit_result_volume"};
     Field<rt::Single> densite{form, "densite"}, debit_vol_base{form, "debit_vol_base"},
         debit_masse_base{form, "debit_masse_base"}, debit_result{form, "debit_result"};
 

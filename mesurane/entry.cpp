@@ -24,8 +24,8 @@ std::function<void(std::int16_t&)> Window::key_filter(KeyFilter filter, forms::T
     const bool point_or_comma = filter == KeyFilter::IP;
     return [this, &box, point_or_comma, separator_mapping](std::int16_t& KeyAscii) {
         const std::string& text = box.Text.get();
-        bool after_separator = text.find(',') != std::string::npos ||
-                               (point_or_comma && text.find('.') != std::string::npos);
+        bool after_separator =
+            text.find(',') != std::string::npos || (point_or_comma && text.find('.') != std::string::npos);
         if (KeyAscii == kZero && (saisie_incomplete != 0 || after_separator)) {
             saisie_incomplete = -1;
             return;

@@ -22,7 +22,7 @@ constexpr int kForceWidth = 3360;
 constexpr int kQuantityWidth = 2800;
 constexpr int kQuantityHeight = 1080;
 constexpr int kSignWidth = 320;
-constexpr int kSignLeft = kMargin + kForceWidth + 60;   // "=", then "x" under it
+constexpr int kSignLeft = kMargin + kForceWidth + 60;     // "=", then "x" under it
 constexpr int kProductLeft = kSignLeft + kSignWidth + 40; // viscosity over surface
 constexpr int kFractionSignLeft = kProductLeft + kQuantityWidth + 60;
 constexpr int kFractionLeft = kFractionSignLeft + kSignWidth + 40;

@@ -20,8 +20,10 @@ constexpr int kValueWidth = 4875;
 constexpr int kValueHeight = 780;
 constexpr int kValueBoxTop = 300;
 constexpr int kValueBoxWidth = kValueWidth - 2 * kMargin;
-constexpr int row(int n) { return 400 + n * 860; }
-
+constexpr int row(int n)
+{
+    return 400 + n * 860;
+}
 
 } // namespace
 
@@ -148,8 +150,7 @@ void Forces::calc_force()
     if (coef_force_don == 0 || coef_force_result == 0)
         return;
     rt::resume_next([&] { force_result = force_don * coef_force_don / coef_force_result; },
-                    [&] { Text_result_force.Text = rt::str(force_result); },
-                    [&] { calc_energie_cinetique(); });
+                    [&] { Text_result_force.Text = rt::str(force_result); }, [&] { calc_energie_cinetique(); });
 }
 
 // The motion is uniformly accelerated: a deceleration long enough turns the
@@ -168,11 +169,12 @@ void Forces::calc_energie_cinetique()
         [&] { vit_fin_forc = accel_forc * duree_forc + vit_ini_forc; },
         [&] { cine_ini_forc = masse_forc / 2 * rt::pow(vit_ini_forc, 2); },
         [&] { cine_fin_forc = masse_forc / 2 * rt::pow(vit_fin_forc, 2); },
-        [&] { trav_forc = cine_fin_forc - cine_ini_forc; },
-        [&] { Text_trav_forc.Text = rt::str(trav_forc); },
+        [&] { trav_forc = cine_fin_forc - cine_ini_forc; }, [&] { Text_trav_forc.Text = rt::str(trav_forc); },
         [&] { Text_ciné_ini_forc.Text = rt::str(cine_ini_forc); },
         [&] { Text_ciné_fin_force.Text = rt::str(cine_fin_forc); },
-        [&] { Text_dist_parcourue_forc.Text = rt::str(rt::Single((vit_ini_forc + vit_fin_forc) / 2 * duree_forc)); },
+        [&] {
+            Text_dist_parcourue_forc.Text = rt::str(rt::Single((vit_ini_forc + vit_fin_forc) / 2 * duree_forc));
+        },
         [&] { Text_accel_forc.Text = rt::str(accel_forc); },
         [&] { Text_vit_fin_force.Text = rt::str(vit_fin_forc); });
 }

@@ -42,7 +42,7 @@ public:
     Viscosite viscosite{*this}; // tab 9
     EquationVisc equation_visc{*this, viscosite};
 
-    Angles angles{*this}; // tab 10
+    Angles angles{*this};               // tab 10
     Trigo trigo{*this, angles.Frame57}; // tab 10
 
     Temperature temperature{*this}; // tab 11

@@ -12,13 +12,13 @@ constexpr std::string_view kRadiusHeads[] = {"entrez le rayon (unité)", "périm
                                              "surface disque (unité ²)", "surface sphère (unité ²)",
                                              "volume Sphère(unité cubes)"};
 
-
 } // namespace
 
 Longueurs::Longueurs(Window& form) : form(form)
 {
     const Window::Place places[] = {
-        {Frame6, Frame11, Look::frame, kMargin, kFirstFrameTop, kInnerWidth, kConverterHeight, "conversion de longueurs"},
+        {Frame6, Frame11, Look::frame, kMargin, kFirstFrameTop, kInnerWidth, kConverterHeight,
+         "conversion de longueurs"},
         {Textdon_longueur, Frame6, Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
         {Combo_donné_longueur, Frame6, Look::list, kListLeft, kGivenTop, kListWidth, kRowHeight},
         {Textresult_longueur, Frame6, Look::result, kMargin, kResultTop, kBoxWidth, kRowHeight},
@@ -41,7 +41,8 @@ Longueurs::Longueurs(Window& form) : form(form)
         {Text_surf_sph, Frame5, Look::result_centred, 6120, kGivenTop, 1900, kRowHeight},
         {Text_result_sph, Frame5, Look::result_centred, 8120, kGivenTop, 1900, kRowHeight},
 
-        {Frame20, Frame18, Look::frame, kMargin, kFirstFrameTop, kInnerWidth, kConverterHeight, "conversion de volumes"},
+        {Frame20, Frame18, Look::frame, kMargin, kFirstFrameTop, kInnerWidth, kConverterHeight,
+         "conversion de volumes"},
         {Textdon_vol, Frame20, Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
         {Combo_don_cub, Frame20, Look::list, kListLeft, kGivenTop, kListWidth, kRowHeight},
         {Text_result_vol, Frame20, Look::result, kMargin, kResultTop, kBoxWidth, kRowHeight},

@@ -55,7 +55,6 @@ constexpr std::array<ExempleAccel, 11> table_ex_accel{{
 }};
 static_assert(table_ex_accel[Masses::kChocAuto].description.starts_with("choc auto"));
 
-
 } // namespace
 
 Masses::Masses(Window& form) : form(form)
@@ -204,9 +203,9 @@ void Masses::gravite()
 {
     if (Optionterre.Value || Optionlune.Value) {
         Commandms2_Click();
-        for (forms::Control* input : std::initializer_list<forms::Control*>{
-                 &Text_don_accel_mass, &Combo_don_long_accel_mass, &Combo_don_vit_accel, &Combo_don_accel,
-                 &Combolistaccel})
+        for (forms::Control* input :
+             std::initializer_list<forms::Control*>{&Text_don_accel_mass, &Combo_don_long_accel_mass,
+                                                    &Combo_don_vit_accel, &Combo_don_accel, &Combolistaccel})
             input->Enabled = false;
         Frame40.Caption = "force due à la gravité";
         const std::string separateur = rt::chr(form.code_sep_decimal);

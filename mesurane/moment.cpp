@@ -14,7 +14,6 @@ using Range = Window::Range;
 constexpr int kPictureLeft = kMargin;
 constexpr int kPictureTop = kFirstFrameTop;
 
-
 } // namespace
 
 Moment::Moment(Window& form) : form(form)
@@ -22,7 +21,8 @@ Moment::Moment(Window& form) : form(form)
     // A box at (x, y) pixels of the picture.
     auto over_picture = [this](forms::TextBox& box, Look look, int x, int y, int width) {
         constexpr int px = static_cast<int>(screen::kTwipsPerPixel);
-        return Window::Place{box, Frame10, look, kPictureLeft + x * px, kPictureTop + y * px, width * px, kRowHeight};
+        return Window::Place{box,        Frame10,   look, kPictureLeft + x * px, kPictureTop + y * px,
+                             width * px, kRowHeight};
     };
     const Window::Place places[] = {
         {Image1, Frame10, Look::picture, kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight, ":/levier.png"},

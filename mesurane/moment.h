@@ -16,7 +16,8 @@ public:
     static constexpr int kPictureHeight = 4815;
 
     // ---- state ----
-    Field<rt::Single> angle_mom{form, "angle_mom"}, bras_lev_mom{form, "bras_lev_mom"}, force_mom{form, "force_mom"};
+    Field<rt::Single> angle_mom{form, "angle_mom"}, bras_lev_mom{form, "bras_lev_mom"},
+        force_mom{form, "force_mom"};
 
     // ---- the tab ----
     forms::Frame Frame10{form, "Frame10"};

@@ -43,17 +43,14 @@ constexpr int kBoxTop = 800;
 constexpr int kListTop = 1320;
 constexpr int kCheckWidth = 2600;
 
-
 // The value shown in `box`, re-expressed in the unit just chosen in `list`:
 // into base units with the old coefficient `coef`, out with the new one.
 template <class Table, class Value>
-void reexprimer(Window& form, const forms::ComboBox& list, const Table& table, Value value, const rt::Single& field,
-                rt::Single& coef, rt::Single& t, forms::TextBox& box)
+void reexprimer(Window& form, const forms::ComboBox& list, const Table& table, Value value,
+                const rt::Single& field, rt::Single& coef, rt::Single& t, forms::TextBox& box)
 {
-    rt::resume_next([&] { t = field * coef; },
-                    [&] { form.select_unit(list, table, coef, value); },
-                    [&] { t = t / coef; },
-                    [&] { box.Text = rt::str(t); });
+    rt::resume_next([&] { t = field * coef; }, [&] { form.select_unit(list, table, coef, value); },
+                    [&] { t = t / coef; }, [&] { box.Text = rt::str(t); });
 }
 
 } // namespace
@@ -148,8 +145,8 @@ void Pressions::deux_sur_trois(forms::CheckBox& coche, forms::CheckBox& a_decoch
 void Pressions::Combo_don_pression_Click()
 {
     Check_pression.Value = 1;
-    reexprimer(form, Combo_don_pression, table_pressions, &PressureUnit::pascals, press_don, coef_press, press_conv,
-               Text_result_pression);
+    reexprimer(form, Combo_don_pression, table_pressions, &PressureUnit::pascals, press_don, coef_press,
+               press_conv, Text_result_pression);
 }
 
 void Pressions::combo_don_force_pression_Click()
@@ -231,19 +228,18 @@ void Pressions::calc_press()
 {
     if (form.saisie_incomplete != 0)
         return;
-    rt::resume_next(
-        [&] { press_base = press_don * coef_press; },
-        [&] { force_base = force_press * coef_force_press; },
-        [&] { surf_base = surf_press * coef_surf_press; },
-        [&] {
-            if (Check_pression.Value == 0)
-                press_base = rt::round(rt::Single(force_base / surf_base), kDecimales);
-            else if (Check_force_pression.Value == 0)
-                force_base = rt::round(rt::Single(press_base * surf_base), kDecimales);
-            else if (Check_surface_pression.Value == 0)
-                surf_base = rt::round(rt::Single(force_base / press_base), kDecimales);
-        },
-        [&] { Text_result_pression.Text = rt::str(rt::Single(press_base / coef_press)); },
-        [&] { Text_don_force_pression.Text = rt::str(rt::Single(force_base / coef_force_press)); },
-        [&] { Text_don_surface_pression.Text = rt::str(rt::Single(surf_base / coef_surf_press)); });
+    rt::resume_next([&] { press_base = press_don * coef_press; },
+                    [&] { force_base = force_press * coef_force_press; },
+                    [&] { surf_base = surf_press * coef_surf_press; },
+                    [&] {
+                        if (Check_pression.Value == 0)
+                            press_base = rt::round(rt::Single(force_base / surf_base), kDecimales);
+                        else if (Check_force_pression.Value == 0)
+                            force_base = rt::round(rt::Single(press_base * surf_base), kDecimales);
+                        else if (Check_surface_pression.Value == 0)
+                            surf_base = rt::round(rt::Single(force_base / press_base), kDecimales);
+                    },
+                    [&] { Text_result_pression.Text = rt::str(rt::Single(press_base / coef_press)); },
+                    [&] { Text_don_force_pression.Text = rt::str(rt::Single(force_base / coef_force_press)); },
+                    [&] { Text_don_surface_pression.Text = rt::str(rt::Single(surf_base / coef_surf_press)); });
 }

@@ -33,13 +33,13 @@ constexpr rt::Double kCouplePuissance = 9.55;
 constexpr int kEntryWidth = 4880;
 constexpr std::string_view kCoupleHeads[] = {"couple en Nm", "vitesse de rotation en tr/mn", "puissance en watts"};
 
-
 } // namespace
 
 Puissance::Puissance(Window& form) : form(form)
 {
     const Window::Place places[] = {
-        {Frame79, Frame71, Look::frame, kMargin, kFirstFrameTop, kInnerWidth, kConverterHeight, "conversion de puissances"},
+        {Frame79, Frame71, Look::frame, kMargin, kFirstFrameTop, kInnerWidth, kConverterHeight,
+         "conversion de puissances"},
         {Text_don_puiss, Frame79, Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
         {Combo_don_puiss, Frame79, Look::list, kListLeft, kGivenTop, kListWidth, kRowHeight},
         {Text_result_puiss, Frame79, Look::result, kMargin, kResultTop, kBoxWidth, kRowHeight},

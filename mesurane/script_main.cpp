@@ -11,8 +11,14 @@ namespace {
 
 // Fields as text: integers in decimal, 32-bit values to 10 significant digits
 // and 64-bit values to 17, with a point, so that the stored width shows.
-std::string text(std::int16_t value) { return std::to_string(value); }
-std::string text(const std::string& value) { return value; }
+std::string text(std::int16_t value)
+{
+    return std::to_string(value);
+}
+std::string text(const std::string& value)
+{
+    return value;
+}
 std::string text(rt::Single value)
 {
     char out[32];

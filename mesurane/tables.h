@@ -114,7 +114,7 @@ inline constexpr double kParSeconde = 0.0166666666666667; // 1 / 60: from per mi
 inline constexpr std::array<AngularSpeedUnit, 6> table_vit_ang{{
     {"tours/seconde", kParSeconde, false},
     {"tours/minute", 1, false},
-    {"radian/seconde", kDeuxPi * kParSeconde, false},
+    {"radian/seconde", kDeuxPi* kParSeconde, false},
     {"degrés/seconde", 360 * kParSeconde, false},
     {"metres/seconde", kParSeconde, true},
     {"metres/minute", 1, true},

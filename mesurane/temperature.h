@@ -18,8 +18,8 @@ public:
     // ---- state ----
     Field<rt::Single> temper_don{form, "temper_don"}, temper_celsius{form, "temper_celsius"},
         temper_result{form, "temper_result"};
-    Field<rt::Single> temp_dilat{form, "temp_dilat"}, long_dilat{form, "long_dilat"}, coef_dilat{form, "coef_dilat"},
-        dilat_result{form, "dilat_result"};
+    Field<rt::Single> temp_dilat{form, "temp_dilat"}, long_dilat{form, "long_dilat"},
+        coef_dilat{form, "coef_dilat"}, dilat_result{form, "dilat_result"};
 
     // ---- the tab ----
     forms::Frame Frame88{form, "Frame88"};

@@ -12,7 +12,6 @@ using Look = Window::Look;
 // and its unit; a knot note beside each side of the speed.
 constexpr std::string_view kNoeud = "1 mile nautique par heure = 1 noeud";
 
-
 // A side of the speed is in knots when it reads nautical miles per hour.
 bool en_noeuds(const forms::ComboBox& longueur, const forms::ComboBox& temps)
 {
@@ -24,7 +23,8 @@ bool en_noeuds(const forms::ComboBox& longueur, const forms::ComboBox& temps)
 Temps::Temps(Window& form) : form(form)
 {
     const Window::Place places[] = {
-        {Frame27, Frame28, Look::frame, kMargin, kFirstFrameTop, kInnerWidth, kConverterHeight, "conversion de temps"},
+        {Frame27, Frame28, Look::frame, kMargin, kFirstFrameTop, kInnerWidth, kConverterHeight,
+         "conversion de temps"},
         {Text_don_temp, Frame27, Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
         {Combo_don_temp, Frame27, Look::list, kListLeft, kGivenTop, 2600, kRowHeight},
         {Text_result_temp, Frame27, Look::result, kMargin, kResultTop, kBoxWidth, kRowHeight},
@@ -150,10 +150,9 @@ void Temps::calctemp()
 // Skip mode: a speed beyond the 32-bit range leaves vit_base as it was.
 void Temps::calcvit()
 {
-    rt::resume_next(
-        [&] { Label_noeud_don.Visible = en_noeuds(Combo_long_don_vit, Combo_temp_don_vit); },
-        [&] { Label_noeud_result.Visible = en_noeuds(Combo_long_result_vit, Combo_temp_result_vit); },
-        [&] { vit_base = vit_don * coef_long_vit_don / coef_temps_vit_don; },
-        [&] { vit_result = vit_base * coef_temps_vit_result / coef_long_vit_result; },
-        [&] { Text_result_vit.Text = rt::str(rt::round(vit_result, 4)); });
+    rt::resume_next([&] { Label_noeud_don.Visible = en_noeuds(Combo_long_don_vit, Combo_temp_don_vit); },
+                    [&] { Label_noeud_result.Visible = en_noeuds(Combo_long_result_vit, Combo_temp_result_vit); },
+                    [&] { vit_base = vit_don * coef_long_vit_don / coef_temps_vit_don; },
+                    [&] { vit_result = vit_base * coef_temps_vit_result / coef_long_vit_result; },
+                    [&] { Text_result_vit.Text = rt::str(rt::round(vit_result, 4)); });
 }

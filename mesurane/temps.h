@@ -16,7 +16,8 @@ public:
         coef_temps_result{form, "coef_temps_result"};
     Field<rt::Single> vit_don{form, "vit_don"}, vit_base{form, "vit_base"};
     Field<rt::Double> vit_result{form, "vit_result"};
-    Field<rt::Single> coef_long_vit_don{form, "coef_long_vit_don"}, coef_long_vit_result{form, "coef_long_vit_result"};
+    Field<rt::Single> coef_long_vit_don{form, "coef_long_vit_don"},
+        coef_long_vit_result{form, "coef_long_vit_result"};
     Field<rt::Double> coef_temps_vit_don{form, "coef_temps_vit_don"},
         coef_temps_vit_result{form, "coef_temps_vit_result"};
 

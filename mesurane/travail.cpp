@@ -40,7 +40,6 @@ constexpr int kValueLeft = 4020;
 constexpr int kValueWidth = 1150;
 constexpr int kParamHeight = 380;
 
-
 // The sketch in twelve strokes, in twips inside Frame67: the displacement
 // along the bottom, the force inclined from its origin, its component along
 // the displacement with the projection that joins them, and the angle's arc.
@@ -49,13 +48,13 @@ constexpr forms::Colour kBleu = 0xC00000;
 constexpr forms::Colour kRouge = 0x0000C0;
 constexpr forms::Colour kGris = 0x808080;
 
-
 } // namespace
 
 Travail::Travail(Window& form) : form(form)
 {
     const Window::Place places[] = {
-        {Frame53, Frame46, Look::frame, kMargin, kFirstFrameTop, kInnerWidth, kConverterHeight, "conversion de travail energie"},
+        {Frame53, Frame46, Look::frame, kMargin, kFirstFrameTop, kInnerWidth, kConverterHeight,
+         "conversion de travail energie"},
         {Text_result_don, Frame53, Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
         {Combo_don_result, Frame53, Look::list, kListLeft, kGivenTop, kListWidth, kRowHeight},
         {Text_result_trav, Frame53, Look::result, kMargin, kResultTop, kBoxWidth, kRowHeight},
@@ -67,7 +66,8 @@ Travail::Travail(Window& form) : form(form)
         {Frame69, Frame54, Look::frame, kMargin, 1480, kEntryWidth, kEntryHeight,
          "Angle d'application de la force ( Degrés)"},
         {Text_angl_trav, Frame69, Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
-        {Frame68, Frame54, Look::frame, kMargin, 2560, kEntryWidth, kEntryHeight, "Longueur du déplacement ( Mètres)"},
+        {Frame68, Frame54, Look::frame, kMargin, 2560, kEntryWidth, kEntryHeight,
+         "Longueur du déplacement ( Mètres)"},
         {Text_long_trav, Frame68, Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
 
         {Frame67, Frame54, Look::frame, kSketchLeft, 400, 5230, 4040, "parametres du travail"},
@@ -82,8 +82,8 @@ Travail::Travail(Window& form) : form(form)
         {Label_dist_trav, Frame67, Look::label, kValueLeft, 3580, kValueWidth, kParamHeight, "0"},
     };
     form.place_all(places);
-    for (forms::Label* label : {&Label15, &Label_force_trav, &Label16, &Label_angl_trav, &Label14, &Label_comp_trav,
-                                &Label13, &Label_dist_trav})
+    for (forms::Label* label : {&Label15, &Label_force_trav, &Label16, &Label_angl_trav, &Label14,
+                                &Label_comp_trav, &Label13, &Label_dist_trav})
         label->Transparent = true;
     const Window::Stroke croquis_trav[] = {
         {Line_deplacement, Frame67, 500, 2150, 4700, 2150, kNoir, 2},

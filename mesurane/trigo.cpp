@@ -36,8 +36,6 @@ constexpr int kNx = kMx, kNy = 1860;
 constexpr int kRightAngle = 300; // the side of the right angle's mark at M
 constexpr int kVertexSize = 300;
 
-
-
 bool pilotante(const forms::CheckBox& check)
 {
     return check.Value == 1;
@@ -110,28 +108,76 @@ Trigo::Trigo(Window& form, forms::Frame& page) : form(form), page(page)
 
 // ---- driving values ----
 
-void Trigo::Check_ang_Click() { pilote_trigo(); }
-void Trigo::Check_hyp_Click() { pilote_trigo(); }
-void Trigo::Check_opp_Click() { pilote_trigo(); }
-void Trigo::Check_adj_Click() { pilote_trigo(); }
+void Trigo::Check_ang_Click()
+{
+    pilote_trigo();
+}
+void Trigo::Check_hyp_Click()
+{
+    pilote_trigo();
+}
+void Trigo::Check_opp_Click()
+{
+    pilote_trigo();
+}
+void Trigo::Check_adj_Click()
+{
+    pilote_trigo();
+}
 
 // ---- focus ----
 
-void Trigo::Text_angl_trigo_GotFocus() { focus_angl_trigo = -1; }
-void Trigo::Text_hyp_GotFocus() { focus_hyp = -1; }
-void Trigo::Text_opp_GotFocus() { focus_opp = -1; }
-void Trigo::Text_adj_GotFocus() { focus_adj = -1; }
-void Trigo::Text_angl_trigo_LostFocus() { focus_angl_trigo = 0; }
-void Trigo::Text_hyp_LostFocus() { focus_hyp = 0; }
-void Trigo::Text_opp_LostFocus() { focus_opp = 0; }
-void Trigo::Text_adj_LostFocus() { focus_adj = 0; }
+void Trigo::Text_angl_trigo_GotFocus()
+{
+    focus_angl_trigo = -1;
+}
+void Trigo::Text_hyp_GotFocus()
+{
+    focus_hyp = -1;
+}
+void Trigo::Text_opp_GotFocus()
+{
+    focus_opp = -1;
+}
+void Trigo::Text_adj_GotFocus()
+{
+    focus_adj = -1;
+}
+void Trigo::Text_angl_trigo_LostFocus()
+{
+    focus_angl_trigo = 0;
+}
+void Trigo::Text_hyp_LostFocus()
+{
+    focus_hyp = 0;
+}
+void Trigo::Text_opp_LostFocus()
+{
+    focus_opp = 0;
+}
+void Trigo::Text_adj_LostFocus()
+{
+    focus_adj = 0;
+}
 
 // ---- input boxes ----
 
-void Trigo::Text_angl_trigo_Change() { saisie(Text_angl_trigo, angle_trigo, "angle non valide", focus_angl_trigo, false); }
-void Trigo::Text_hyp_Change() { saisie(Text_hyp, hyp, "hypthenuse non valide", focus_hyp, false); }
-void Trigo::Text_opp_Change() { saisie(Text_opp, opp, "coté opposé non valide", focus_opp, true); }
-void Trigo::Text_adj_Change() { saisie(Text_adj, adj, "coté adjacent non valide", focus_adj, true); }
+void Trigo::Text_angl_trigo_Change()
+{
+    saisie(Text_angl_trigo, angle_trigo, "angle non valide", focus_angl_trigo, false);
+}
+void Trigo::Text_hyp_Change()
+{
+    saisie(Text_hyp, hyp, "hypthenuse non valide", focus_hyp, false);
+}
+void Trigo::Text_opp_Change()
+{
+    saisie(Text_opp, opp, "coté opposé non valide", focus_opp, true);
+}
+void Trigo::Text_adj_Change()
+{
+    saisie(Text_adj, adj, "coté adjacent non valide", focus_adj, true);
+}
 
 void Trigo::saisie(forms::TextBox& box, rt::Single& field, std::string_view message,
                    const Field<std::int16_t>& focus, bool cote)
@@ -199,16 +245,13 @@ void Trigo::calc_trig()
     });
     if (pilotante(Check_ang) && pilotante(Check_hyp))
         rt::resume_next([&] { opp = rt::sin(angle_trigo * kDegresEnRadians) * hyp; },
-                        [&] { adj = rt::cos(angle_trigo * kDegresEnRadians) * hyp; },
-                        [&] { actu_trig(); });
+                        [&] { adj = rt::cos(angle_trigo * kDegresEnRadians) * hyp; }, [&] { actu_trig(); });
     else if (pilotante(Check_ang) && pilotante(Check_opp))
         rt::resume_next([&] { hyp = opp / rt::sin(angle_trigo * kDegresEnRadians); },
-                        [&] { adj = opp / rt::tan(angle_trigo * kDegresEnRadians); },
-                        [&] { actu_trig(); });
+                        [&] { adj = opp / rt::tan(angle_trigo * kDegresEnRadians); }, [&] { actu_trig(); });
     else if (pilotante(Check_ang) && pilotante(Check_adj))
         rt::resume_next([&] { hyp = adj / rt::cos(angle_trigo * kDegresEnRadians); },
-                        [&] { opp = adj * rt::tan(angle_trigo * kDegresEnRadians); },
-                        [&] { actu_trig(); });
+                        [&] { opp = adj * rt::tan(angle_trigo * kDegresEnRadians); }, [&] { actu_trig(); });
     else if (pilotante(Check_opp) && pilotante(Check_hyp))
         calc_opp_hyp();
     else if (pilotante(Check_adj) && pilotante(Check_hyp))
@@ -248,8 +291,7 @@ void Trigo::calc_opp_hyp()
             angle_trigo = rt::atn(x / rt::sqr(1 - x * x));
         },
         [&] { adj = opp / rt::tan(angle_trigo); },
-        [&] { angle_trigo = rt::round(angle_trigo * kRadiansEnDegres, 3); },
-        [&] { actu_trig(); });
+        [&] { angle_trigo = rt::round(angle_trigo * kRadiansEnDegres, 3); }, [&] { actu_trig(); });
 }
 
 // The arccosine, as the arc tangent turned by a right angle.
@@ -262,8 +304,7 @@ void Trigo::calc_adj_hyp()
             rt::Double x = adj / hyp;
             angle_trigo = rt::atn(-x / rt::sqr(1 - x * x)) + 2 * rt::atn(1);
         },
-        [&] { opp = adj * rt::tan(angle_trigo); },
-        [&] { angle_trigo = angle_trigo * kRadiansEnDegres; },
+        [&] { opp = adj * rt::tan(angle_trigo); }, [&] { angle_trigo = angle_trigo * kRadiansEnDegres; },
         [&] { actu_trig(); });
 }
 
@@ -279,8 +320,7 @@ void Trigo::calc_adj_opp()
     }
     rt::resume_next([&] { angle_trigo = rt::atn(opp / adj); },
                     [&] { angle_trigo = angle_trigo * kRadiansEnDegres; },
-                    [&] { hyp = adj / rt::cos(angle_trigo * kDegresEnRadians); },
-                    [&] { actu_trig(); });
+                    [&] { hyp = adj / rt::cos(angle_trigo * kDegresEnRadians); }, [&] { actu_trig(); });
 }
 
 // The status, the quadrant of a computed angle from the signs of the sides

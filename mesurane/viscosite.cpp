@@ -59,7 +59,6 @@ constexpr int kViscBoxWidth = 2200;
 constexpr int kViscListLeft = kMargin + kViscBoxWidth + kMargin;
 constexpr int kViscListWidth = kInnerWidth - kViscListLeft - kMargin;
 
-
 } // namespace
 
 Viscosite::Viscosite(Window& form) : form(form)

@@ -52,11 +52,8 @@ Window::Window() : forms::Form("Formconvert")
     StatusBar1.Font = forms::Font{.name = "Book Antiqua", .size = 14.25};
     using Style = forms::StatusBar::Style;
     StatusBar1.Panels = {
-        {Style::Text, 200, "", ""},
-        {Style::Date, 2000, "24.01.2007", ""},
-        {Style::Text, 5000, "", ""},
-        {Style::Time, 2000, "12:12", ""},
-        {Style::Text, 1200, "nom", "user.xpm"},
+        {Style::Text, 200, "", ""},       {Style::Date, 2000, "24.01.2007", ""},  {Style::Text, 5000, "", ""},
+        {Style::Time, 2000, "12:12", ""}, {Style::Text, 1200, "nom", "user.xpm"},
     };
 
     SSTab1.TabsPerRow = kTabsPerRow;
@@ -110,12 +107,18 @@ bool takes(Window::Look look, forms::Kind kind)
     switch (look) {
     case Window::Look::input:
     case Window::Look::result:
-    case Window::Look::result_centred: return kind == K::TextBox;
-    case Window::Look::list: return kind == K::ComboBox;
-    case Window::Look::frame: return kind == K::Frame;
-    case Window::Look::label: return kind == K::Label;
-    case Window::Look::button: return kind == K::CheckBox || kind == K::OptionButton || kind == K::CommandButton;
-    case Window::Look::picture: return kind == K::Image;
+    case Window::Look::result_centred:
+        return kind == K::TextBox;
+    case Window::Look::list:
+        return kind == K::ComboBox;
+    case Window::Look::frame:
+        return kind == K::Frame;
+    case Window::Look::label:
+        return kind == K::Label;
+    case Window::Look::button:
+        return kind == K::CheckBox || kind == K::OptionButton || kind == K::CommandButton;
+    case Window::Look::picture:
+        return kind == K::Image;
     }
     return false;
 }
@@ -181,8 +184,8 @@ void Window::draw_all(std::span<const Stroke> strokes)
         line.Y2 = s.y2;
         line.BorderColor = s.colour;
         line.BorderWidth = s.width;
-        line.place(&s.container, std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(std::abs(s.x2 - s.x1), kPixel),
-                   std::max(std::abs(s.y2 - s.y1), kPixel));
+        line.place(&s.container, std::min(s.x1, s.x2), std::min(s.y1, s.y2),
+                   std::max(std::abs(s.x2 - s.x1), kPixel), std::max(std::abs(s.y2 - s.y1), kPixel));
     }
 }
 

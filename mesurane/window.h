@@ -81,7 +81,7 @@ public:
 };
 
 template <class T>
-    requires std::is_integral_v<T>
+requires std::is_integral_v<T>
 class Field<T> {
 public:
     Field(Window& form, std::string_view name);
@@ -181,12 +181,12 @@ public:
     struct Entry {
         forms::TextBox& box;
         EntryField field;
-        std::string_view message;              // the failure path's message
-        std::function<bool()> guard = {};      // false: the handler does nothing at all
-        std::function<Range()> range = {};     // after the parse
-        std::string_view range_message = {};   // when the range rule's message differs
+        std::string_view message;            // the failure path's message
+        std::function<bool()> guard = {};    // false: the handler does nothing at all
+        std::function<Range()> range = {};   // after the parse
+        std::string_view range_message = {}; // when the range rule's message differs
         std::function<void()> compute = {};
-        std::function<void()> reset = {};      // the box back to "0" (by default only the box)
+        std::function<void()> reset = {}; // the box back to "0" (by default only the box)
     };
 
     // Checked entry: guard, parse, range rule, computation, and the failure
@@ -223,9 +223,9 @@ public:
         list,           // 0xC0C0C0 drop-down list
         frame,          // inner frame, 0xE0E0E0
         label,
-        button,         // check box, option button or command button, with its caption;
-                        // a check box or option button in its frame's colour
-        picture,        // an image showing the picture named by the caption
+        button,  // check box, option button or command button, with its caption;
+                 // a check box or option button in its frame's colour
+        picture, // an image showing the picture named by the caption
     };
     // One control of a tab: its container, look, box in twips and caption. A
     // frame whose caption heads the columns of its first row of boxes declares
@@ -264,8 +264,7 @@ Field<T>::Field(Window& form, std::string_view name)
 }
 
 template <class T>
-    requires std::is_integral_v<T>
-Field<T>::Field(Window& form, std::string_view name)
+requires std::is_integral_v<T> Field<T>::Field(Window& form, std::string_view name)
 {
     form.expose(name, &value_);
 }

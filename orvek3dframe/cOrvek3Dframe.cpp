@@ -57,10 +57,14 @@ void cOrvek3Dframe::shpContrast(std::int32_t New_shpContrast)
 Variant cOrvek3Dframe::get_property(std::int32_t dispid)
 {
     switch (dispid) {
-    case DISPID_shpBorderWidth: return shpBorderWidth();
-    case DISPID_shpBorderColor: return com::Colour{static_cast<std::uint32_t>(shpBorderColor())};
-    case DISPID_shpThickness: return shpThickness();
-    case DISPID_shpContrast: return shpContrast();
+    case DISPID_shpBorderWidth:
+        return shpBorderWidth();
+    case DISPID_shpBorderColor:
+        return com::Colour{static_cast<std::uint32_t>(shpBorderColor())};
+    case DISPID_shpThickness:
+        return shpThickness();
+    case DISPID_shpContrast:
+        return shpContrast();
     }
     return UserControl::get_property(dispid);
 }
@@ -68,10 +72,14 @@ Variant cOrvek3Dframe::get_property(std::int32_t dispid)
 void cOrvek3Dframe::put_property(std::int32_t dispid, const Variant& value)
 {
     switch (dispid) {
-    case DISPID_shpBorderWidth: return shpBorderWidth(value.to_long());
-    case DISPID_shpBorderColor: return shpBorderColor(value.to_long());
-    case DISPID_shpThickness: return shpThickness(value.to_long());
-    case DISPID_shpContrast: return shpContrast(value.to_long());
+    case DISPID_shpBorderWidth:
+        return shpBorderWidth(value.to_long());
+    case DISPID_shpBorderColor:
+        return shpBorderColor(value.to_long());
+    case DISPID_shpThickness:
+        return shpThickness(value.to_long());
+    case DISPID_shpContrast:
+        return shpContrast(value.to_long());
     }
     UserControl::put_property(dispid, value);
 }
@@ -134,12 +142,18 @@ void cOrvek3Dframe::Redraw()
     if (static_cast<std::uint32_t>(m_shpShape) > Star)
         return;
     switch (m_shpShape) {
-    case Rectangle: return PaintRectangle3D(m_shpBorderColor, m_shpBorderWidth);
-    case RoundRectangleSimple: return PaintRoundRectSimple(m_shpBorderColor, m_shpBorderWidth);
-    case RoundRectangleDouble: return PaintRoundRectDouble(m_shpBorderColor, m_shpBorderWidth);
-    case Ellipse: return PaintEllipse(m_shpBorderColor, m_shpBorderWidth);
-    case Star: return PaintStar(m_shpBorderColor, m_shpBorderWidth);
-    default: return PaintTriangle(m_shpBorderColor, m_shpBorderWidth);
+    case Rectangle:
+        return PaintRectangle3D(m_shpBorderColor, m_shpBorderWidth);
+    case RoundRectangleSimple:
+        return PaintRoundRectSimple(m_shpBorderColor, m_shpBorderWidth);
+    case RoundRectangleDouble:
+        return PaintRoundRectDouble(m_shpBorderColor, m_shpBorderWidth);
+    case Ellipse:
+        return PaintEllipse(m_shpBorderColor, m_shpBorderWidth);
+    case Star:
+        return PaintStar(m_shpBorderColor, m_shpBorderWidth);
+    default:
+        return PaintTriangle(m_shpBorderColor, m_shpBorderWidth);
     }
 }
 

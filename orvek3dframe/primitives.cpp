@@ -68,7 +68,7 @@ namespace {
 // The protocol of one shape: brush, pen, the figure, then brush and pen restored.
 template <class Figure>
 gdi::BOOL with_brush_and_pen(HDC hdc, std::int32_t brushColour, std::int32_t brushHatch, std::int32_t brushStyle,
-                          std::int32_t penStyle, std::int32_t penWidth, std::int32_t penColour, Figure figure)
+                             std::int32_t penStyle, std::int32_t penWidth, std::int32_t penColour, Figure figure)
 {
     HandlePair brush = SelectLogBrush(hdc, brushColour, brushHatch, brushStyle);
     HandlePair pen = SelectNewPen(hdc, penStyle, penWidth, penColour);
@@ -80,12 +80,12 @@ gdi::BOOL with_brush_and_pen(HDC hdc, std::int32_t brushColour, std::int32_t bru
 
 } // namespace
 
-gdi::BOOL DrawEllipseShape(HDC hdc, POINT corner1, POINT corner2, std::int32_t brushColour, std::int32_t brushHatch,
-                           std::int32_t brushStyle, std::int32_t penStyle, std::int32_t penWidth,
-                           std::int32_t penColour)
+gdi::BOOL DrawEllipseShape(HDC hdc, POINT corner1, POINT corner2, std::int32_t brushColour,
+                           std::int32_t brushHatch, std::int32_t brushStyle, std::int32_t penStyle,
+                           std::int32_t penWidth, std::int32_t penColour)
 {
     return with_brush_and_pen(hdc, brushColour, brushHatch, brushStyle, penStyle, penWidth, penColour,
-                           [&] { return EllipseFromPoints(hdc, corner1, corner2); });
+                              [&] { return EllipseFromPoints(hdc, corner1, corner2); });
 }
 
 gdi::BOOL DrawRectangleShape(HDC hdc, POINT corner1, POINT corner2, std::int32_t brushColour,
@@ -93,7 +93,7 @@ gdi::BOOL DrawRectangleShape(HDC hdc, POINT corner1, POINT corner2, std::int32_t
                              std::int32_t penWidth, std::int32_t penColour)
 {
     return with_brush_and_pen(hdc, brushColour, brushHatch, brushStyle, penStyle, penWidth, penColour,
-                           [&] { return RectangleFromPoints(hdc, corner1, corner2); });
+                              [&] { return RectangleFromPoints(hdc, corner1, corner2); });
 }
 
 gdi::BOOL DrawRoundRectShape(HDC hdc, POINT corner1, POINT corner2, POINT size, std::int32_t brushColour,
@@ -101,7 +101,7 @@ gdi::BOOL DrawRoundRectShape(HDC hdc, POINT corner1, POINT corner2, POINT size, 
                              std::int32_t penWidth, std::int32_t penColour)
 {
     return with_brush_and_pen(hdc, brushColour, brushHatch, brushStyle, penStyle, penWidth, penColour,
-                           [&] { return RoundRectFromPoints(hdc, corner1, corner2, size); });
+                              [&] { return RoundRectFromPoints(hdc, corner1, corner2, size); });
 }
 
 } // namespace orvek

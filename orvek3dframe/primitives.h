@@ -36,9 +36,9 @@ gdi::BOOL RectangleFromPoints(HDC hdc, POINT corner1, POINT corner2);
 gdi::BOOL RoundRectFromPoints(HDC hdc, POINT corner1, POINT corner2, POINT size);
 
 // One figure with its own brush (colour, hatch, style) and pen (style, width, colour).
-gdi::BOOL DrawEllipseShape(HDC hdc, POINT corner1, POINT corner2, std::int32_t brushColour, std::int32_t brushHatch,
-                           std::int32_t brushStyle, std::int32_t penStyle, std::int32_t penWidth,
-                           std::int32_t penColour);
+gdi::BOOL DrawEllipseShape(HDC hdc, POINT corner1, POINT corner2, std::int32_t brushColour,
+                           std::int32_t brushHatch, std::int32_t brushStyle, std::int32_t penStyle,
+                           std::int32_t penWidth, std::int32_t penColour);
 gdi::BOOL DrawRectangleShape(HDC hdc, POINT corner1, POINT corner2, std::int32_t brushColour,
                              std::int32_t brushHatch, std::int32_t brushStyle, std::int32_t penStyle,
                              std::int32_t penWidth, std::int32_t penColour);

@@ -57,9 +57,9 @@ namespace {
 
 // The bevelled rectangle's working values, set once per paint.
 struct Geometry {
-    std::int32_t widthPx, heightPx;         // the surface, W x H
-    std::int32_t outerOffset, innerOffset;  // o and i: where the outer and inner lines lie
-    std::int32_t rectBottom, rectRight;     // the rectangle's last row and column but one
+    std::int32_t widthPx, heightPx;        // the surface, W x H
+    std::int32_t outerOffset, innerOffset; // o and i: where the outer and inner lines lie
+    std::int32_t rectBottom, rectRight;    // the rectangle's last row and column but one
 };
 
 // A bevel line's first start and end points, its colour and its steps.
@@ -76,7 +76,8 @@ gdi::POINT step(gdi::POINT p, std::int32_t j, gdi::POINT d)
 
 // The repeats j of [0, n) whose line lies on a row (a horizontal line) or a
 // column of the W x H surface, as [first, last]; the others draw nothing.
-std::pair<std::int32_t, std::int32_t> on_surface(const Bevel& bevel, std::int32_t n, std::int32_t W, std::int32_t H)
+std::pair<std::int32_t, std::int32_t> on_surface(const Bevel& bevel, std::int32_t n, std::int32_t W,
+                                                 std::int32_t H)
 {
     bool horizontal = bevel.dS.y == bevel.dE.y;
     std::int64_t at = horizontal ? bevel.S.y : bevel.S.x, size = horizontal ? H : W;
@@ -104,16 +105,30 @@ void Draw3DLine(const cOrvek3Dframe& frame, HDC hdc, const Geometry& g, std::int
         xr = W - 1;
     Bevel bevel;
     switch (line) {
-    case LigneExtTop: bevel = {{o, o}, {sub(W, o), o}, true, {+1, +1}, {-1, +1}}; break;
-    case LigneExtLeft: bevel = {{o, o}, {o, sub(H, o)}, true, {+1, +1}, {+1, -1}}; break;
-    case LigneExtBottom: bevel = {{o, yb}, {sub(W, o), yb}, false, {+1, -1}, {-1, -1}}; break;
-    case LigneExtRight: bevel = {{xr, o}, {xr, sub(H, o)}, false, {-1, +1}, {-1, -1}}; break;
-    case LigneIntTop: bevel = {{i, i}, {sub(W, i), i}, false, {+1, +1}, {-1, +1}}; break;
-    case LigneIntLeft: bevel = {{i, i}, {i, sub(H, i)}, false, {+1, +1}, {+1, -1}}; break;
+    case LigneExtTop:
+        bevel = {{o, o}, {sub(W, o), o}, true, {+1, +1}, {-1, +1}};
+        break;
+    case LigneExtLeft:
+        bevel = {{o, o}, {o, sub(H, o)}, true, {+1, +1}, {+1, -1}};
+        break;
+    case LigneExtBottom:
+        bevel = {{o, yb}, {sub(W, o), yb}, false, {+1, -1}, {-1, -1}};
+        break;
+    case LigneExtRight:
+        bevel = {{xr, o}, {xr, sub(H, o)}, false, {-1, +1}, {-1, -1}};
+        break;
+    case LigneIntTop:
+        bevel = {{i, i}, {sub(W, i), i}, false, {+1, +1}, {-1, +1}};
+        break;
+    case LigneIntLeft:
+        bevel = {{i, i}, {i, sub(H, i)}, false, {+1, +1}, {+1, -1}};
+        break;
     case LigneIntBottom:
         bevel = {{i, sub(sub(H, i), 1)}, {sub(W, i), sub(sub(H, i), 1)}, true, {+1, -1}, {-1, -1}};
         break;
-    default: bevel = {{sub(sub(W, i), 1), i}, {sub(sub(W, i), 1), sub(H, i)}, true, {-1, +1}, {-1, -1}}; break;
+    default:
+        bevel = {{sub(sub(W, i), 1), i}, {sub(sub(W, i), 1), sub(H, i)}, true, {-1, +1}, {-1, -1}};
+        break;
     }
     std::int32_t colour = bevel.light ? lightColor : darkColor;
     std::int32_t n = frame.m_shpThickness >= 2 ? frame.m_shpThickness : 1;

@@ -84,7 +84,7 @@ void start_in_pixels(uc::UserControl& control)
 // One polygon filled with the back colour and outlined with the border pen.
 template <std::size_t N>
 void filled_polygon(uc::UserControl& control, const gdi::POINT (&points)[N], std::int32_t borderColor,
-                   std::int32_t borderWidth)
+                    std::int32_t borderWidth)
 {
     HDC hdc = control.hDC();
     auto back = static_cast<std::int32_t>(control.BackColor());
@@ -109,10 +109,18 @@ void cOrvek3Dframe::PaintTriangle(std::int32_t borderColor, std::int32_t borderW
     const std::int32_t BW = borderWidth;
     gdi::POINT points[3];
     switch (m_shpShape) {
-    case TriangleUp: points[0] = {halfW(), BW}, points[1] = {BW, farY()}, points[2] = {farX(), farY()}; break;
-    case TriangleDown: points[0] = {halfW(), farY()}, points[1] = {BW, BW}, points[2] = {farX(), BW}; break;
-    case TriangleRight: points[0] = {farX(), halfH()}, points[1] = {BW, BW}, points[2] = {BW, farY()}; break;
-    default: points[0] = {BW, halfH()}, points[1] = {farX(), BW}, points[2] = {farX(), farY()}; break;
+    case TriangleUp:
+        points[0] = {halfW(), BW}, points[1] = {BW, farY()}, points[2] = {farX(), farY()};
+        break;
+    case TriangleDown:
+        points[0] = {halfW(), farY()}, points[1] = {BW, BW}, points[2] = {farX(), BW};
+        break;
+    case TriangleRight:
+        points[0] = {farX(), halfH()}, points[1] = {BW, BW}, points[2] = {BW, farY()};
+        break;
+    default:
+        points[0] = {BW, halfH()}, points[1] = {farX(), BW}, points[2] = {farX(), farY()};
+        break;
     }
     filled_polygon(*this, points, borderColor, borderWidth);
     ApplyTransparentMask();

@@ -17,10 +17,18 @@ std::string bag_text(int keys)
     for (int i = 0; i < keys; ++i) {
         std::string key = "Key" + std::to_string(i);
         switch (i % 4) {
-        case 0: text += key + " = Long " + std::to_string(i) + "\n"; break;
-        case 1: text += key + " = Text \"caption " + std::to_string(i) + "\"\n"; break;
-        case 2: text += key + " = Boolean True\n"; break;
-        case 3: text += key + " = Single 8.25\n"; break;
+        case 0:
+            text += key + " = Long " + std::to_string(i) + "\n";
+            break;
+        case 1:
+            text += key + " = Text \"caption " + std::to_string(i) + "\"\n";
+            break;
+        case 2:
+            text += key + " = Boolean True\n";
+            break;
+        case 3:
+            text += key + " = Single 8.25\n";
+            break;
         }
     }
     return text;
@@ -33,7 +41,8 @@ void BM_parse(benchmark::State& state)
         bag::PropertyBag bag = bag::parse(text);
         benchmark::DoNotOptimize(bag.entries().data());
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(text.size()));
     state.counters["bytes"] = static_cast<double>(text.size());
 }
 

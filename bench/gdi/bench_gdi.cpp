@@ -26,9 +26,9 @@ namespace {
 enum Kind { kRectangle, kEllipse, kRoundRect, kStar, kTriangle };
 
 struct Figure {
-  const char* name;
-  Kind kind;
-  int pen;
+    const char* name;
+    Kind kind;
+    int pen;
 };
 
 // As the frame draws them: a filled rectangle 2 pixels inside, a hollow ellipse inset by the
@@ -43,212 +43,249 @@ const Figure kFigures[] = {
 };
 
 struct Size {
-  int w, h;
+    int w, h;
 };
 const Size kSizes[] = {{320, 240}, {3840, 2160}};
 
 constexpr gdi::COLORREF kBack = gdi::RGB(255, 255, 255);
 constexpr gdi::COLORREF kBorder = gdi::RGB(128, 128, 255);
 
-std::vector<gdi::POINT> Points(const Figure& f, Size s) {
-  std::vector<gdi::POINT> p;
-  if (f.kind == kTriangle)
-    return {{s.w / 2, f.pen}, {f.pen, s.h - f.pen}, {s.w - f.pen, s.h - f.pen}};
-  for (int k = 0; k < 20; ++k) {
-    const double a = k * M_PI / 10, r = (k % 2 ? 0.5 : 0.25);
-    p.push_back({static_cast<int>(std::lround(s.w / 2.0 + r * s.w * std::cos(a))),
-                 static_cast<int>(std::lround(s.h / 2.0 + r * s.h * std::sin(a)))});
-  }
-  return p;
+std::vector<gdi::POINT> Points(const Figure& f, Size s)
+{
+    std::vector<gdi::POINT> p;
+    if (f.kind == kTriangle)
+        return {{s.w / 2, f.pen}, {f.pen, s.h - f.pen}, {s.w - f.pen, s.h - f.pen}};
+    for (int k = 0; k < 20; ++k) {
+        const double a = k * M_PI / 10, r = (k % 2 ? 0.5 : 0.25);
+        p.push_back({static_cast<int>(std::lround(s.w / 2.0 + r * s.w * std::cos(a))),
+                     static_cast<int>(std::lround(s.h / 2.0 + r * s.h * std::sin(a)))});
+    }
+    return p;
 }
 
-bool Hollow(const Figure& f) { return f.kind == kEllipse || f.kind == kRoundRect; }
-
-void draw_gdi(gdi::HDC dc, const Figure& f, Size s, const std::vector<gdi::POINT>& points) {
-  const gdi::HBRUSH brush = gdi::CreateBrushIndirect(
-      {Hollow(f) ? gdi::BS_NULL : gdi::BS_SOLID, kBack, Hollow(f) ? gdi::HS_SOLID : 0});
-  const gdi::HGDIOBJ oldBrush = gdi::SelectObject(dc, brush);
-  const gdi::HPEN pen = gdi::CreatePen(gdi::PS_SOLID, f.pen, kBorder);
-  const gdi::HGDIOBJ oldPen = gdi::SelectObject(dc, pen);
-  switch (f.kind) {
-    case kRectangle: gdi::Rectangle(dc, 2, 2, s.w - 2, s.h - 2); break;
-    case kEllipse: gdi::Ellipse(dc, f.pen, f.pen, s.w - f.pen, s.h - f.pen); break;
-    case kRoundRect: gdi::RoundRect(dc, 2, 2, s.w, s.h, 30, 30); break;
-    default: gdi::Polygon(dc, points.data(), static_cast<int>(points.size()));
-  }
-  gdi::SelectObject(dc, oldPen);
-  gdi::DeleteObject(pen);
-  gdi::SelectObject(dc, oldBrush);
-  gdi::DeleteObject(brush);
+bool Hollow(const Figure& f)
+{
+    return f.kind == kEllipse || f.kind == kRoundRect;
 }
 
-void draw_qt(QImage& image, const Figure& f, Size s, const QPolygon& points) {
-  QPainter painter(&image);
-  painter.setPen(QPen(QColor(128, 128, 255), f.pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  painter.setBrush(Hollow(f) ? QBrush(Qt::NoBrush) : QBrush(Qt::white));
-  switch (f.kind) {
-    case kRectangle: painter.drawRect(2, 2, s.w - 5, s.h - 5); break;
-    case kEllipse: painter.drawEllipse(f.pen, f.pen, s.w - 2 * f.pen - 1, s.h - 2 * f.pen - 1); break;
-    case kRoundRect: painter.drawRoundedRect(2, 2, s.w - 3, s.h - 3, 15, 15); break;
-    default: painter.drawPolygon(points, Qt::OddEvenFill);
-  }
+void draw_gdi(gdi::HDC dc, const Figure& f, Size s, const std::vector<gdi::POINT>& points)
+{
+    const gdi::HBRUSH brush =
+        gdi::CreateBrushIndirect({Hollow(f) ? gdi::BS_NULL : gdi::BS_SOLID, kBack, Hollow(f) ? gdi::HS_SOLID : 0});
+    const gdi::HGDIOBJ oldBrush = gdi::SelectObject(dc, brush);
+    const gdi::HPEN pen = gdi::CreatePen(gdi::PS_SOLID, f.pen, kBorder);
+    const gdi::HGDIOBJ oldPen = gdi::SelectObject(dc, pen);
+    switch (f.kind) {
+    case kRectangle:
+        gdi::Rectangle(dc, 2, 2, s.w - 2, s.h - 2);
+        break;
+    case kEllipse:
+        gdi::Ellipse(dc, f.pen, f.pen, s.w - f.pen, s.h - f.pen);
+        break;
+    case kRoundRect:
+        gdi::RoundRect(dc, 2, 2, s.w, s.h, 30, 30);
+        break;
+    default:
+        gdi::Polygon(dc, points.data(), static_cast<int>(points.size()));
+    }
+    gdi::SelectObject(dc, oldPen);
+    gdi::DeleteObject(pen);
+    gdi::SelectObject(dc, oldBrush);
+    gdi::DeleteObject(brush);
+}
+
+void draw_qt(QImage& image, const Figure& f, Size s, const QPolygon& points)
+{
+    QPainter painter(&image);
+    painter.setPen(QPen(QColor(128, 128, 255), f.pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Hollow(f) ? QBrush(Qt::NoBrush) : QBrush(Qt::white));
+    switch (f.kind) {
+    case kRectangle:
+        painter.drawRect(2, 2, s.w - 5, s.h - 5);
+        break;
+    case kEllipse:
+        painter.drawEllipse(f.pen, f.pen, s.w - 2 * f.pen - 1, s.h - 2 * f.pen - 1);
+        break;
+    case kRoundRect:
+        painter.drawRoundedRect(2, 2, s.w - 3, s.h - 3, 15, 15);
+        break;
+    default:
+        painter.drawPolygon(points, Qt::OddEvenFill);
+    }
 }
 
 // Cairo's pixel centres lie at half coordinates: the figures are moved by half a pixel.
-void draw_cairo(cairo_surface_t* surface, const Figure& f, Size s,
-               const std::vector<gdi::POINT>& points) {
-  cairo_t* cr = cairo_create(surface);
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-  cairo_set_line_width(cr, f.pen);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  switch (f.kind) {
-    case kRectangle: cairo_rectangle(cr, 2.5, 2.5, s.w - 5, s.h - 5); break;
+void draw_cairo(cairo_surface_t* surface, const Figure& f, Size s, const std::vector<gdi::POINT>& points)
+{
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_line_width(cr, f.pen);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    switch (f.kind) {
+    case kRectangle:
+        cairo_rectangle(cr, 2.5, 2.5, s.w - 5, s.h - 5);
+        break;
     case kEllipse: {
-      const double rx = (s.w - 2.0 * f.pen - 1) / 2, ry = (s.h - 2.0 * f.pen - 1) / 2;
-      cairo_save(cr);
-      cairo_translate(cr, f.pen + rx + 0.5, f.pen + ry + 0.5);
-      cairo_scale(cr, rx, ry);
-      cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-      cairo_restore(cr);
-      break;
+        const double rx = (s.w - 2.0 * f.pen - 1) / 2, ry = (s.h - 2.0 * f.pen - 1) / 2;
+        cairo_save(cr);
+        cairo_translate(cr, f.pen + rx + 0.5, f.pen + ry + 0.5);
+        cairo_scale(cr, rx, ry);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        break;
     }
     case kRoundRect: {
-      const double l = 2.5, t = 2.5, r = s.w - 0.5, b = s.h - 0.5, c = 15;
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, r - c, t + c, c, -M_PI / 2, 0);
-      cairo_arc(cr, r - c, b - c, c, 0, M_PI / 2);
-      cairo_arc(cr, l + c, b - c, c, M_PI / 2, M_PI);
-      cairo_arc(cr, l + c, t + c, c, M_PI, 3 * M_PI / 2);
-      cairo_close_path(cr);
-      break;
+        const double l = 2.5, t = 2.5, r = s.w - 0.5, b = s.h - 0.5, c = 15;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, r - c, t + c, c, -M_PI / 2, 0);
+        cairo_arc(cr, r - c, b - c, c, 0, M_PI / 2);
+        cairo_arc(cr, l + c, b - c, c, M_PI / 2, M_PI);
+        cairo_arc(cr, l + c, t + c, c, M_PI, 3 * M_PI / 2);
+        cairo_close_path(cr);
+        break;
     }
     default:
-      for (const gdi::POINT& p : points) cairo_line_to(cr, p.x + 0.5, p.y + 0.5);
-      cairo_close_path(cr);
-  }
-  if (!Hollow(f)) {
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_fill_preserve(cr);
-  }
-  cairo_set_source_rgb(cr, 128 / 255.0, 128 / 255.0, 1);
-  cairo_stroke(cr);
-  cairo_destroy(cr);
+        for (const gdi::POINT& p : points)
+            cairo_line_to(cr, p.x + 0.5, p.y + 0.5);
+        cairo_close_path(cr);
+    }
+    if (!Hollow(f)) {
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill_preserve(cr);
+    }
+    cairo_set_source_rgb(cr, 128 / 255.0, 128 / 255.0, 1);
+    cairo_stroke(cr);
+    cairo_destroy(cr);
 }
 
 enum Engine { kOurs, kQPainter, kCairo };
 const char* const kEngines[] = {"ours", "QPainter", "Cairo"};
 
-void Run(benchmark::State& state, Engine engine, const Figure& f, Size s) {
-  const auto points = Points(f, s);
-  if (engine == kOurs) {
-    gdi::Surface surface(s.w, s.h, kBack);
-    for (auto _ : state) {
-      draw_gdi(surface.hdc(), f, s, points);
-      benchmark::DoNotOptimize(surface.bits());
+void Run(benchmark::State& state, Engine engine, const Figure& f, Size s)
+{
+    const auto points = Points(f, s);
+    if (engine == kOurs) {
+        gdi::Surface surface(s.w, s.h, kBack);
+        for (auto _ : state) {
+            draw_gdi(surface.hdc(), f, s, points);
+            benchmark::DoNotOptimize(surface.bits());
+        }
+    } else if (engine == kQPainter) {
+        QPolygon polygon;
+        for (const gdi::POINT& p : points)
+            polygon << QPoint(p.x, p.y);
+        QImage image(s.w, s.h, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        for (auto _ : state) {
+            draw_qt(image, f, s, polygon);
+            benchmark::DoNotOptimize(image.bits());
+        }
+    } else {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, s.w, s.h);
+        for (auto _ : state) {
+            draw_cairo(surface, f, s, points);
+            cairo_surface_flush(surface);
+            benchmark::DoNotOptimize(cairo_image_surface_get_data(surface));
+        }
+        cairo_surface_destroy(surface);
     }
-  } else if (engine == kQPainter) {
-    QPolygon polygon;
-    for (const gdi::POINT& p : points) polygon << QPoint(p.x, p.y);
-    QImage image(s.w, s.h, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    for (auto _ : state) {
-      draw_qt(image, f, s, polygon);
-      benchmark::DoNotOptimize(image.bits());
-    }
-  } else {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, s.w, s.h);
-    for (auto _ : state) {
-      draw_cairo(surface, f, s, points);
-      cairo_surface_flush(surface);
-      benchmark::DoNotOptimize(cairo_image_surface_get_data(surface));
-    }
-    cairo_surface_destroy(surface);
-  }
 }
 
 // Figures at the layer's limits on a 64 x 48 surface: box and pen of 2^18 pixels.
-void run_hostile(benchmark::State& state, int figure) {
-  gdi::Surface surface(64, 48, kBack);
-  const gdi::HDC dc = surface.hdc();
-  const int m = 1 << 18;
-  const gdi::HPEN pen = gdi::CreatePen(gdi::PS_SOLID, m, kBorder);
-  const gdi::HGDIOBJ oldPen = gdi::SelectObject(dc, pen);
-  const gdi::POINT square[] = {{0, 0}, {m, 0}, {m, m}, {0, m}};
-  for (auto _ : state) {
-    switch (figure) {
-      case 0: gdi::Ellipse(dc, 0, 0, m, m); break;
-      case 1: gdi::RoundRect(dc, 0, 0, m, m, 30, 30); break;
-      case 2: gdi::Polygon(dc, square, 4); break;
-      default: gdi::MoveToEx(dc, INT_MIN, INT_MAX, nullptr); gdi::LineTo(dc, INT_MAX, INT_MIN);
+void run_hostile(benchmark::State& state, int figure)
+{
+    gdi::Surface surface(64, 48, kBack);
+    const gdi::HDC dc = surface.hdc();
+    const int m = 1 << 18;
+    const gdi::HPEN pen = gdi::CreatePen(gdi::PS_SOLID, m, kBorder);
+    const gdi::HGDIOBJ oldPen = gdi::SelectObject(dc, pen);
+    const gdi::POINT square[] = {{0, 0}, {m, 0}, {m, m}, {0, m}};
+    for (auto _ : state) {
+        switch (figure) {
+        case 0:
+            gdi::Ellipse(dc, 0, 0, m, m);
+            break;
+        case 1:
+            gdi::RoundRect(dc, 0, 0, m, m, 30, 30);
+            break;
+        case 2:
+            gdi::Polygon(dc, square, 4);
+            break;
+        default:
+            gdi::MoveToEx(dc, INT_MIN, INT_MAX, nullptr);
+            gdi::LineTo(dc, INT_MAX, INT_MIN);
+        }
+        benchmark::DoNotOptimize(surface.bits());
     }
-    benchmark::DoNotOptimize(surface.bits());
-  }
-  gdi::SelectObject(dc, oldPen);
-  gdi::DeleteObject(pen);
+    gdi::SelectObject(dc, oldPen);
+    gdi::DeleteObject(pen);
 }
 
 // Keeps the median of every benchmark, by name.
 class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> medians;  // microseconds
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.aggregate_name == "median")
-        medians[run.run_name.function_name] =
-            run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMicrosecond) /
-            benchmark::GetTimeUnitMultiplier(run.time_unit);
-    ConsoleReporter::ReportRuns(runs);
-  }
+public:
+    std::map<std::string, double> medians; // microseconds
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (run.aggregate_name == "median")
+                medians[run.run_name.function_name] = run.GetAdjustedRealTime() *
+                                                      benchmark::GetTimeUnitMultiplier(benchmark::kMicrosecond) /
+                                                      benchmark::GetTimeUnitMultiplier(run.time_unit);
+        ConsoleReporter::ReportRuns(runs);
+    }
 };
 
-std::string name_of(Engine engine, const Figure& f, Size s) {
-  return std::string(kEngines[engine]) + "/" + f.name + "/" + std::to_string(s.w) + "x" +
-         std::to_string(s.h);
+std::string name_of(Engine engine, const Figure& f, Size s)
+{
+    return std::string(kEngines[engine]) + "/" + f.name + "/" + std::to_string(s.w) + "x" + std::to_string(s.h);
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  for (const Figure& f : kFigures)
-    for (const Size s : kSizes)
-      for (const Engine engine : {kOurs, kQPainter, kCairo})
-        benchmark::RegisterBenchmark(name_of(engine, f, s).c_str(),
-                                     [engine, &f, s](benchmark::State& state) { Run(state, engine, f, s); })
-            ->Repetitions(5)
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    for (const Figure& f : kFigures)
+        for (const Size s : kSizes)
+            for (const Engine engine : {kOurs, kQPainter, kCairo})
+                benchmark::RegisterBenchmark(
+                    name_of(engine, f, s).c_str(),
+                    [engine, &f, s](benchmark::State& state) { Run(state, engine, f, s); })
+                    ->Repetitions(5)
+                    ->ReportAggregatesOnly(true)
+                    ->MinTime(0.02)
+                    ->Unit(benchmark::kMicrosecond);
+    const char* const hostile[] = {"Ellipse", "RoundRect", "Polygon", "LineTo"};
+    for (int k = 0; k < 4; ++k)
+        benchmark::RegisterBenchmark((std::string("ours/limits/") + hostile[k]).c_str(),
+                                     [k](benchmark::State& state) { run_hostile(state, k); })
+            ->Repetitions(3)
             ->ReportAggregatesOnly(true)
-            ->MinTime(0.02)
-            ->Unit(benchmark::kMicrosecond);
-  const char* const hostile[] = {"Ellipse", "RoundRect", "Polygon", "LineTo"};
-  for (int k = 0; k < 4; ++k)
-    benchmark::RegisterBenchmark((std::string("ours/limits/") + hostile[k]).c_str(),
-                                 [k](benchmark::State& state) { run_hostile(state, k); })
-        ->Repetitions(3)
-        ->ReportAggregatesOnly(true)
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
-  MedianReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
 
-  std::printf("\nMedians in microseconds; ratio = ours / the faster of QPainter and Cairo\n");
-  std::printf("%-30s %-10s %10s %10s %10s %7s\n", "figure", "size", "ours", "QPainter", "Cairo",
-              "ratio");
-  for (const Figure& f : kFigures)
-    for (const Size s : kSizes) {
-      double t[3];
-      bool complete = true;
-      for (const Engine engine : {kOurs, kQPainter, kCairo}) {
-        const auto found = reporter.medians.find(name_of(engine, f, s));
-        complete = complete && found != reporter.medians.end();
-        t[engine] = complete ? found->second : 0;
-      }
-      if (!complete) continue;  // filtered out
-      const std::string size = std::to_string(s.w) + "x" + std::to_string(s.h);
-      std::printf("%-30s %-10s %10.1f %10.1f %10.1f %7.2f\n", f.name, size.c_str(), t[kOurs],
-                  t[kQPainter], t[kCairo], t[kOurs] / std::min(t[kQPainter], t[kCairo]));
-    }
-  return 0;
+    std::printf("\nMedians in microseconds; ratio = ours / the faster of QPainter and Cairo\n");
+    std::printf("%-30s %-10s %10s %10s %10s %7s\n", "figure", "size", "ours", "QPainter", "Cairo", "ratio");
+    for (const Figure& f : kFigures)
+        for (const Size s : kSizes) {
+            double t[3];
+            bool complete = true;
+            for (const Engine engine : {kOurs, kQPainter, kCairo}) {
+                const auto found = reporter.medians.find(name_of(engine, f, s));
+                complete = complete && found != reporter.medians.end();
+                t[engine] = complete ? found->second : 0;
+            }
+            if (!complete)
+                continue; // filtered out
+            const std::string size = std::to_string(s.w) + "x" + std::to_string(s.h);
+            std::printf("%-30s %-10s %10.1f %10.1f %10.1f %7.2f\n", f.name, size.c_str(), t[kOurs], t[kQPainter],
+                        t[kCairo], t[kOurs] / std::min(t[kQPainter], t[kCairo]));
+        }
+    return 0;
 }

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kShapes[] = {orvek::Rectangle, orvek::RoundRectangleSimple, orvek::RoundRectangleDouble,
-                           orvek::Ellipse, orvek::TriangleUp, orvek::Star};
+                           orvek::Ellipse,   orvek::TriangleUp,           orvek::Star};
 constexpr std::int32_t kBorderWidth = 3;
 
 std::unique_ptr<orvek::cOrvek3Dframe> Frame(int shape, int width, int height)

@@ -87,8 +87,9 @@ void BM_to_chars(benchmark::State& state)
     char buffer[64];
     for (auto _ : state) {
         const F x = in[i++ % in.size()];
-        const auto r = digits > 0 ? std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, digits)
-                                  : std::to_chars(buffer, buffer + sizeof buffer, x);
+        const auto r = digits > 0
+                           ? std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, digits)
+                           : std::to_chars(buffer, buffer + sizeof buffer, x);
         benchmark::DoNotOptimize(r.ptr);
         benchmark::ClobberMemory();
     }

@@ -21,34 +21,49 @@ namespace {
 QString text_of(const forms::Control& c)
 {
     switch (c.kind()) {
-    case forms::Kind::TextBox: return view::qt(static_cast<const forms::TextBox&>(c).Text);
-    case forms::Kind::CheckBox: return view::qt(static_cast<const forms::CheckBox&>(c).Caption);
-    case forms::Kind::OptionButton: return view::qt(static_cast<const forms::OptionButton&>(c).Caption);
-    case forms::Kind::CommandButton: return view::qt(static_cast<const forms::CommandButton&>(c).Caption);
-    case forms::Kind::Label: return view::qt(static_cast<const forms::Label&>(c).Caption);
-    case forms::Kind::Frame: return view::qt(static_cast<const forms::Frame&>(c).Caption);
-    default: return {};
+    case forms::Kind::TextBox:
+        return view::qt(static_cast<const forms::TextBox&>(c).Text);
+    case forms::Kind::CheckBox:
+        return view::qt(static_cast<const forms::CheckBox&>(c).Caption);
+    case forms::Kind::OptionButton:
+        return view::qt(static_cast<const forms::OptionButton&>(c).Caption);
+    case forms::Kind::CommandButton:
+        return view::qt(static_cast<const forms::CommandButton&>(c).Caption);
+    case forms::Kind::Label:
+        return view::qt(static_cast<const forms::Label&>(c).Caption);
+    case forms::Kind::Frame:
+        return view::qt(static_cast<const forms::Frame&>(c).Caption);
+    default:
+        return {};
     }
 }
 
 QWidget* widget_of(const Control& c)
 {
     switch (c.kind) {
-    case forms::Kind::TextBox: return new QLineEdit(c.text);
+    case forms::Kind::TextBox:
+        return new QLineEdit(c.text);
     case forms::Kind::ComboBox: {
         auto* w = new QComboBox;
         w->addItems(c.items);
         w->setCurrentIndex(c.current);
         return w;
     }
-    case forms::Kind::CheckBox: return new QCheckBox(c.text);
-    case forms::Kind::OptionButton: return new QRadioButton(c.text);
-    case forms::Kind::CommandButton: return new QPushButton(c.text);
-    case forms::Kind::Label: return new QLabel(c.text);
-    case forms::Kind::Frame: return new QGroupBox(c.text);
+    case forms::Kind::CheckBox:
+        return new QCheckBox(c.text);
+    case forms::Kind::OptionButton:
+        return new QRadioButton(c.text);
+    case forms::Kind::CommandButton:
+        return new QPushButton(c.text);
+    case forms::Kind::Label:
+        return new QLabel(c.text);
+    case forms::Kind::Frame:
+        return new QGroupBox(c.text);
     case forms::Kind::Image:
-    case forms::Kind::StatusBar: return new QLabel;
-    case forms::Kind::Line: return new QWidget;
+    case forms::Kind::StatusBar:
+        return new QLabel;
+    case forms::Kind::Line:
+        return new QWidget;
     case forms::Kind::TabControl: {
         auto* w = new QTabWidget;
         for (const QString& caption : c.items)
@@ -56,7 +71,8 @@ QWidget* widget_of(const Control& c)
         w->setCurrentIndex(c.current);
         return w;
     }
-    case forms::Kind::Timer: return nullptr;
+    case forms::Kind::Timer:
+        return nullptr;
     }
     return nullptr;
 }
@@ -70,9 +86,14 @@ Window describe(const forms::Form& form)
     for (const forms::Control* c : form.controls())
         index[c] = static_cast<int>(index.size());
     for (const forms::Control* c : form.controls()) {
-        Control d{c->kind(), c->container() ? index.at(c->container()) : -1, c->tab(),
-                  QRect(view::pixels(c->Left), view::pixels(c->Top), view::pixels(c->Width), view::pixels(c->Height)),
-                  text_of(*c), {}, -1};
+        Control d{
+            c->kind(),
+            c->container() ? index.at(c->container()) : -1,
+            c->tab(),
+            QRect(view::pixels(c->Left), view::pixels(c->Top), view::pixels(c->Width), view::pixels(c->Height)),
+            text_of(*c),
+            {},
+            -1};
         if (c->kind() == forms::Kind::ComboBox) {
             auto& list = static_cast<const forms::ComboBox&>(*c);
             for (const std::string& item : list.List)
@@ -94,7 +115,8 @@ void write(const Window& window, QIODevice& out)
     QDataStream s(&out);
     s << window.size << qint32(window.controls.size());
     for (const Control& c : window.controls)
-        s << qint32(c.kind) << qint32(c.container) << qint32(c.tab) << c.box << c.text << c.items << qint32(c.current);
+        s << qint32(c.kind) << qint32(c.container) << qint32(c.tab) << c.box << c.text << c.items
+          << qint32(c.current);
 }
 
 Window read(QIODevice& in)

@@ -112,9 +112,9 @@ void key_in_bare_box(benchmark::State& state)
     window->show();
     QApplication::processEvents();
     // The radius box: the line edit shown at its place.
-    const QRect place(view::pixels(form.longueurs.Text_don_ray_lon.Left), view::pixels(form.longueurs.Text_don_ray_lon.Top),
-                      view::pixels(form.longueurs.Text_don_ray_lon.Width),
-                      view::pixels(form.longueurs.Text_don_ray_lon.Height));
+    const QRect place(
+        view::pixels(form.longueurs.Text_don_ray_lon.Left), view::pixels(form.longueurs.Text_don_ray_lon.Top),
+        view::pixels(form.longueurs.Text_don_ray_lon.Width), view::pixels(form.longueurs.Text_don_ray_lon.Height));
     QLineEdit* box = nullptr;
     for (QLineEdit* edit : window->findChildren<QLineEdit*>())
         if (edit->isVisible() && edit->geometry() == place && edit->text() == "1")
@@ -146,7 +146,8 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        const auto form = medians_.find("first_paint<Formconvert>"), bare = medians_.find("bare_first_paint<Formconvert>");
+        const auto form = medians_.find("first_paint<Formconvert>"),
+                   bare = medians_.find("bare_first_paint<Formconvert>");
         if (form != medians_.end() && bare != medians_.end())
             std::printf("first paint, converter over bare window (medians): %.3f\n", form->second / bare->second);
     }
@@ -166,7 +167,8 @@ int main(int argc, char** argv)
     // Unless told otherwise: repeated, the benchmarks' runs interleaved, and
     // their medians reported, which stay put from one run of the program to the next.
     std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=15", interleaved = "--benchmark_enable_random_interleaving=true",
+    std::string repetitions = "--benchmark_repetitions=15",
+                interleaved = "--benchmark_enable_random_interleaving=true",
                 aggregates = "--benchmark_report_aggregates_only=true";
     if (std::none_of(args.begin(), args.end(),
                      [](const char* a) { return std::string(a).starts_with("--benchmark_repetitions"); }))

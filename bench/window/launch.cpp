@@ -193,8 +193,8 @@ int main(int argc, char** argv)
                 quantile(form_ms, 0.5), quantile(bare_ms, 0.5), quantile(ratio_ms, 0.5), quantile(ratio_ms, 0.25),
                 quantile(ratio_ms, 0.75));
     std::printf("processor time: converter %.1f ms, bare %.1f ms; ratio %.3f (quartiles %.3f-%.3f)\n",
-                quantile(form_cpu, 0.5), quantile(bare_cpu, 0.5), quantile(ratio_cpu, 0.5), quantile(ratio_cpu, 0.25),
-                quantile(ratio_cpu, 0.75));
+                quantile(form_cpu, 0.5), quantile(bare_cpu, 0.5), quantile(ratio_cpu, 0.5),
+                quantile(ratio_cpu, 0.25), quantile(ratio_cpu, 0.75));
     std::printf("peak memory: converter %.0f KiB, bare %.0f KiB; ratio %.3f (quartiles %.3f-%.3f)\n",
                 quantile(form_kb, 0.5), quantile(bare_kb, 0.5), quantile(ratio_kb, 0.5), quantile(ratio_kb, 0.25),
                 quantile(ratio_kb, 0.75));

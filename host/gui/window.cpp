@@ -60,10 +60,10 @@ std::int16_t key_code_of(int key)
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
         return static_cast<std::int16_t>(112 + key - Qt::Key_F1);
     static const std::map<int, std::int16_t> codes = {
-        {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},     {Qt::Key_Return, 13}, {Qt::Key_Enter, 13},
-        {Qt::Key_Shift, 16},    {Qt::Key_Control, 17}, {Qt::Key_Alt, 18},   {Qt::Key_Escape, 27},
+        {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},      {Qt::Key_Return, 13},   {Qt::Key_Enter, 13},
+        {Qt::Key_Shift, 16},    {Qt::Key_Control, 17}, {Qt::Key_Alt, 18},      {Qt::Key_Escape, 27},
         {Qt::Key_Space, 32},    {Qt::Key_PageUp, 33},  {Qt::Key_PageDown, 34}, {Qt::Key_End, 35},
-        {Qt::Key_Home, 36},     {Qt::Key_Left, 37},    {Qt::Key_Up, 38},    {Qt::Key_Right, 39},
+        {Qt::Key_Home, 36},     {Qt::Key_Left, 37},    {Qt::Key_Up, 38},       {Qt::Key_Right, 39},
         {Qt::Key_Down, 40},     {Qt::Key_Insert, 45},  {Qt::Key_Delete, 46},
     };
     auto code = codes.find(key);
@@ -207,8 +207,7 @@ Placed* FormArea::captor() const
         try {
             if (placed->control->has_capture())
                 return placed.get();
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
     }
     return nullptr;
 }
@@ -398,7 +397,8 @@ Window::Window()
         if (auto* item = toolbox_->currentItem())
             this->place(item->text());
     });
-    connect(toolbox_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { this->place(item->text()); });
+    connect(toolbox_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { this->place(item->text()); });
     connect(apply, &QPushButton::clicked, this, [this] {
         if (Placed* placed = form_->selected()) {
             try {
@@ -418,7 +418,10 @@ Window::Window()
     connect(properties_, &QTableWidget::cellChanged, this, &Window::property_edited);
 }
 
-void Window::log_line(const QString& line) { log_->appendPlainText(line); }
+void Window::log_line(const QString& line)
+{
+    log_->appendPlainText(line);
+}
 
 bool Window::load_library(const QString& path)
 {
@@ -469,8 +472,7 @@ void Window::show_properties()
             auto [width, height] = placed->control->extent();
             width_->setValue(static_cast<int>(width));
             height_->setValue(static_cast<int>(height));
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
         const auto& properties = placed->control->properties();
         properties_->setRowCount(static_cast<int>(properties.size()));
         for (int row = 0; row < static_cast<int>(properties.size()); ++row) {

@@ -87,16 +87,17 @@ void Control::changed()
 
 TextBox::TextBox(Form& form, std::string name)
     : Control(form, std::move(name), Kind::TextBox),
-      Text("", [this](std::string& stored, const std::string& value) {
-          if (stored == value)
-              return;
-          stored = value;
-          int length = static_cast<int>(decode(stored).size());
-          SelStart = std::min(SelStart, length);
-          SelLength = 0;
-          changed();
-          this->form().raise(Change);
-      }),
+      Text("",
+           [this](std::string& stored, const std::string& value) {
+               if (stored == value)
+                   return;
+               stored = value;
+               int length = static_cast<int>(decode(stored).size());
+               SelStart = std::min(SelStart, length);
+               SelLength = 0;
+               changed();
+               this->form().raise(Change);
+           }),
       Locked(false, store_and_notify<bool>()),
       Alignment(Align::Left, store_and_notify<Align>())
 {
@@ -217,8 +218,7 @@ CheckBox::CheckBox(Form& form, std::string name)
           changed();
           this->form().raise(Click);
       })
-{
-}
+{}
 
 void CheckBox::click()
 {
@@ -250,8 +250,7 @@ OptionButton::OptionButton(Form& form, std::string name)
           if (value && !was)
               this->form().raise(Click);
       })
-{
-}
+{}
 
 void OptionButton::click()
 {
@@ -267,28 +266,27 @@ Label::Label(Form& form, std::string name)
     : Control(form, std::move(name), Kind::Label),
       Caption("", store_and_notify<std::string>()),
       Alignment(Align::Left, store_and_notify<Align>())
-{
-}
+{}
 
 Frame::Frame(Form& form, std::string name)
-    : Control(form, std::move(name), Kind::Frame), Caption("", store_and_notify<std::string>()),
+    : Control(form, std::move(name), Kind::Frame),
+      Caption("", store_and_notify<std::string>()),
       Heads({}, store_and_notify<std::vector<std::string>>())
-{
-}
+{}
 
 Image::Image(Form& form, std::string name)
-    : Control(form, std::move(name), Kind::Image), Picture("", store_and_notify<std::string>())
-{
-}
+    : Control(form, std::move(name), Kind::Image),
+      Picture("", store_and_notify<std::string>())
+{}
 
-Line::Line(Form& form, std::string name) : Control(form, std::move(name), Kind::Line) {}
+Line::Line(Form& form, std::string name) : Control(form, std::move(name), Kind::Line)
+{}
 
 CommandButton::CommandButton(Form& form, std::string name)
     : Control(form, std::move(name), Kind::CommandButton),
       Caption("", store_and_notify<std::string>()),
       Picture("", store_and_notify<std::string>())
-{
-}
+{}
 
 void CommandButton::click()
 {
@@ -301,9 +299,9 @@ void CommandButton::click()
 // ---- Timer ----
 
 Timer::Timer(Form& form, std::string name, int interval_ms)
-    : Control(form, std::move(name), Kind::Timer), Interval(interval_ms)
-{
-}
+    : Control(form, std::move(name), Kind::Timer),
+      Interval(interval_ms)
+{}
 
 void Timer::tick()
 {
@@ -313,7 +311,8 @@ void Timer::tick()
 
 // ---- StatusBar ----
 
-StatusBar::StatusBar(Form& form, std::string name) : Control(form, std::move(name), Kind::StatusBar) {}
+StatusBar::StatusBar(Form& form, std::string name) : Control(form, std::move(name), Kind::StatusBar)
+{}
 
 void StatusBar::set_panel_text(int panel, std::string text)
 {
@@ -326,9 +325,9 @@ void StatusBar::set_panel_text(int panel, std::string text)
 // ---- TabControl ----
 
 TabControl::TabControl(Form& form, std::string name)
-    : Control(form, std::move(name), Kind::TabControl), Tab(0, store_and_notify<int>())
-{
-}
+    : Control(form, std::move(name), Kind::TabControl),
+      Tab(0, store_and_notify<int>())
+{}
 
 int TabControl::rows() const
 {
@@ -340,14 +339,14 @@ int TabControl::rows() const
 // ---- Form ----
 
 Form::Form(std::string name)
-    : Caption("", [this](std::string& stored, const std::string& value) {
-          stored = value;
-          if (observer_)
-              observer_->form_changed(*this);
-      }),
+    : Caption("",
+              [this](std::string& stored, const std::string& value) {
+                  stored = value;
+                  if (observer_)
+                      observer_->form_changed(*this);
+              }),
       name_(std::move(name))
-{
-}
+{}
 
 Control* Form::find(std::string_view name) const
 {

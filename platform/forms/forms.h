@@ -178,9 +178,9 @@ public:
     // Each character, control keys included: KeyPress, then the insertion
     // (Backspace erases, other control keys insert nothing), then Change.
     void type(std::string_view utf8);
-    void backspace();                          // the Backspace key: KeyPress(8), then the erase
-    void del();                                // deletes the selection or the character after the caret
-    void paste(std::string_view utf8);         // replaces the selection, one Change
+    void backspace();                  // the Backspace key: KeyPress(8), then the erase
+    void del();                        // deletes the selection or the character after the caret
+    void paste(std::string_view utf8); // replaces the selection, one Change
     void select(int start, int length);
     void select_all();
 
@@ -311,7 +311,7 @@ public:
     std::vector<std::string> TabCaption;
     int TabsPerRow = 6;
     int TabHeight = 0; // twips
-    Property<int> Tab;  // the tab shown; switching tabs runs no handler
+    Property<int> Tab; // the tab shown; switching tabs runs no handler
 
     // The rows of tabs the strip takes: TabsPerRow to a row, at least one.
     int rows() const;

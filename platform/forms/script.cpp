@@ -40,11 +40,16 @@ std::vector<Token> tokenize(std::string_view line)
         return scripting::tokenize(line, scripting::Texts::Strict);
     } catch (const scripting::LineError& error) {
         switch (error.fault()) {
-        case Fault::Unclosed: throw ScriptError("string not closed");
-        case Fault::BadEscape: throw ScriptError("bad escape in a string (only \\\" and \\\\ are known)");
-        case Fault::NotPrintable: throw ScriptError("string " + quote(error.text()) + " is not printable UTF-8 text");
-        case Fault::NoBlankAfter: throw ScriptError("blank expected after a string");
-        case Fault::NoBlankBefore: throw ScriptError("blank expected before a string");
+        case Fault::Unclosed:
+            throw ScriptError("string not closed");
+        case Fault::BadEscape:
+            throw ScriptError("bad escape in a string (only \\\" and \\\\ are known)");
+        case Fault::NotPrintable:
+            throw ScriptError("string " + quote(error.text()) + " is not printable UTF-8 text");
+        case Fault::NoBlankAfter:
+            throw ScriptError("blank expected after a string");
+        case Fault::NoBlankBefore:
+            throw ScriptError("blank expected before a string");
         }
         throw;
     }
@@ -88,10 +93,7 @@ public:
         return *value;
     }
     // An optional trailing repeat count, 1 when absent.
-    long long count()
-    {
-        return more() ? number("count", 1, kMaxCount) : 1;
-    }
+    long long count() { return more() ? number("count", 1, kMaxCount) : 1; }
     void end()
     {
         if (more())
@@ -106,18 +108,30 @@ private:
 const char* kind_name(Kind kind)
 {
     switch (kind) {
-    case Kind::TextBox: return "a text box";
-    case Kind::ComboBox: return "a list";
-    case Kind::CheckBox: return "a check box";
-    case Kind::OptionButton: return "an option button";
-    case Kind::Label: return "a label";
-    case Kind::Frame: return "a frame";
-    case Kind::Image: return "an image";
-    case Kind::Line: return "a line";
-    case Kind::CommandButton: return "a command button";
-    case Kind::Timer: return "a timer";
-    case Kind::StatusBar: return "a status bar";
-    case Kind::TabControl: return "a tab control";
+    case Kind::TextBox:
+        return "a text box";
+    case Kind::ComboBox:
+        return "a list";
+    case Kind::CheckBox:
+        return "a check box";
+    case Kind::OptionButton:
+        return "an option button";
+    case Kind::Label:
+        return "a label";
+    case Kind::Frame:
+        return "a frame";
+    case Kind::Image:
+        return "an image";
+    case Kind::Line:
+        return "a line";
+    case Kind::CommandButton:
+        return "a command button";
+    case Kind::Timer:
+        return "a timer";
+    case Kind::StatusBar:
+        return "a status bar";
+    case Kind::TabControl:
+        return "a tab control";
     }
     return "a control";
 }
@@ -129,9 +143,18 @@ struct Value {
     long long number = 0;
 };
 
-Value text_value(std::string text) { return {Value::Type::Text, std::move(text)}; }
-Value integer_value(long long n) { return {Value::Type::Integer, std::to_string(n), n}; }
-Value boolean_value(bool b) { return {Value::Type::Boolean, b ? "true" : "false", b}; }
+Value text_value(std::string text)
+{
+    return {Value::Type::Text, std::move(text)};
+}
+Value integer_value(long long n)
+{
+    return {Value::Type::Integer, std::to_string(n), n};
+}
+Value boolean_value(bool b)
+{
+    return {Value::Type::Boolean, b ? "true" : "false", b};
+}
 Value colour_value(Colour c)
 {
     char text[16];
@@ -143,31 +166,51 @@ std::optional<Value> read_property(Control& control, std::string_view property)
 {
     auto caption = [&]() -> std::optional<Value> {
         switch (control.kind()) {
-        case Kind::CheckBox: return text_value(static_cast<CheckBox&>(control).Caption);
-        case Kind::OptionButton: return text_value(static_cast<OptionButton&>(control).Caption);
-        case Kind::Label: return text_value(static_cast<Label&>(control).Caption);
-        case Kind::Frame: return text_value(static_cast<Frame&>(control).Caption);
-        case Kind::CommandButton: return text_value(static_cast<CommandButton&>(control).Caption);
-        default: return std::nullopt;
+        case Kind::CheckBox:
+            return text_value(static_cast<CheckBox&>(control).Caption);
+        case Kind::OptionButton:
+            return text_value(static_cast<OptionButton&>(control).Caption);
+        case Kind::Label:
+            return text_value(static_cast<Label&>(control).Caption);
+        case Kind::Frame:
+            return text_value(static_cast<Frame&>(control).Caption);
+        case Kind::CommandButton:
+            return text_value(static_cast<CommandButton&>(control).Caption);
+        default:
+            return std::nullopt;
         }
     };
     auto* box = control.kind() == Kind::TextBox ? static_cast<TextBox*>(&control) : nullptr;
     auto* list = control.kind() == Kind::ComboBox ? static_cast<ComboBox*>(&control) : nullptr;
 
-    if (property == "Enabled") return boolean_value(control.Enabled);
-    if (property == "Visible") return boolean_value(control.Visible);
-    if (property == "BackColor") return colour_value(control.BackColor);
-    if (property == "ForeColor") return colour_value(control.ForeColor);
-    if (property == "Left") return integer_value(control.Left);
-    if (property == "Top") return integer_value(control.Top);
-    if (property == "Width") return integer_value(control.Width);
-    if (property == "Height") return integer_value(control.Height);
-    if (property == "Caption") return caption();
-    if (property == "Text" && box) return text_value(box->Text);
-    if (property == "Locked" && box) return boolean_value(box->Locked);
-    if (property == "ListIndex" && list) return integer_value(list->ListIndex);
-    if (property == "ListCount" && list) return integer_value(static_cast<long long>(list->List.size()));
-    if (property == "ListText" && list) return text_value(list->text());
+    if (property == "Enabled")
+        return boolean_value(control.Enabled);
+    if (property == "Visible")
+        return boolean_value(control.Visible);
+    if (property == "BackColor")
+        return colour_value(control.BackColor);
+    if (property == "ForeColor")
+        return colour_value(control.ForeColor);
+    if (property == "Left")
+        return integer_value(control.Left);
+    if (property == "Top")
+        return integer_value(control.Top);
+    if (property == "Width")
+        return integer_value(control.Width);
+    if (property == "Height")
+        return integer_value(control.Height);
+    if (property == "Caption")
+        return caption();
+    if (property == "Text" && box)
+        return text_value(box->Text);
+    if (property == "Locked" && box)
+        return boolean_value(box->Locked);
+    if (property == "ListIndex" && list)
+        return integer_value(list->ListIndex);
+    if (property == "ListCount" && list)
+        return integer_value(static_cast<long long>(list->List.size()));
+    if (property == "ListText" && list)
+        return text_value(list->text());
     if (property == "Value" && control.kind() == Kind::CheckBox)
         return integer_value(static_cast<CheckBox&>(control).Value);
     if (property == "Value" && control.kind() == Kind::OptionButton)
@@ -193,7 +236,7 @@ bool matches(const Value& actual, const std::string& expected)
         break;
     case Value::Type::Colour:
         number = expected.starts_with("0x") || expected.starts_with("0X") ? to_integer(expected.substr(2), 16)
-                                                                         : to_integer(expected);
+                                                                          : to_integer(expected);
         break;
     }
     if (!number)
@@ -239,8 +282,8 @@ public:
             report("the form failed with an unknown exception");
             return 1;
         }
-        std::cout << file_ << ": " << (failures_ ? "FAILED" : "ok") << " (" << cases_ << " cases, " << expectations_
-                  << " expectations, " << failures_ << " failed)\n";
+        std::cout << file_ << ": " << (failures_ ? "FAILED" : "ok") << " (" << cases_ << " cases, "
+                  << expectations_ << " expectations, " << failures_ << " failed)\n";
         return failures_ ? 1 : 0;
     }
 
@@ -250,13 +293,13 @@ private:
     void execute(std::vector<Token> tokens)
     {
         static const std::pair<std::string_view, Command> commands[] = {
-            {"case", &Runner::case_command},     {"locale", &Runner::locale_command},
-            {"user", &Runner::user_command},     {"load", &Runner::load_command},
-            {"type", &Runner::type_command},     {"set", &Runner::set_command},
-            {"clear", &Runner::clear_command},   {"backspace", &Runner::backspace_command},
-            {"pick", &Runner::pick_command},     {"click", &Runner::click_command},
-            {"focus", &Runner::focus_command},   {"tick", &Runner::tick_command},
-            {"write", &Runner::write_command},   {"expect", &Runner::expect_command},
+            {"case", &Runner::case_command},   {"locale", &Runner::locale_command},
+            {"user", &Runner::user_command},   {"load", &Runner::load_command},
+            {"type", &Runner::type_command},   {"set", &Runner::set_command},
+            {"clear", &Runner::clear_command}, {"backspace", &Runner::backspace_command},
+            {"pick", &Runner::pick_command},   {"click", &Runner::click_command},
+            {"focus", &Runner::focus_command}, {"tick", &Runner::tick_command},
+            {"write", &Runner::write_command}, {"expect", &Runner::expect_command},
         };
         Token name = tokens.front();
         tokens.erase(tokens.begin());
@@ -467,8 +510,8 @@ private:
         } else {
             std::optional<std::int64_t> n = to_integer(item.text);
             if (!n || *n < 0 || *n >= count)
-                throw ScriptError(list.name() + " has no item " + item.text + " (it holds " + std::to_string(count) +
-                                  ")");
+                throw ScriptError(list.name() + " has no item " + item.text + " (it holds " +
+                                  std::to_string(count) + ")");
             index = static_cast<int>(*n);
         }
         args.end();
@@ -480,9 +523,15 @@ private:
         Control& target = control(args.word("control name"));
         args.end();
         switch (target.kind()) {
-        case Kind::CheckBox: static_cast<CheckBox&>(target).click(); break;
-        case Kind::OptionButton: static_cast<OptionButton&>(target).click(); break;
-        case Kind::CommandButton: static_cast<CommandButton&>(target).click(); break;
+        case Kind::CheckBox:
+            static_cast<CheckBox&>(target).click();
+            break;
+        case Kind::OptionButton:
+            static_cast<OptionButton&>(target).click();
+            break;
+        case Kind::CommandButton:
+            static_cast<CommandButton&>(target).click();
+            break;
         default:
             throw ScriptError(target.name() + " is " + kind_name(target.kind()) +
                               ": click takes a check box, an option button or a command button");
@@ -528,7 +577,8 @@ private:
             check(form().Caption.get() == expected, "caption", quote(expected), quote(form().Caption.get()));
         } else if (subject == "panel") {
             StatusBar& bar = status_bar();
-            int panel = static_cast<int>(args.number("panel number", 1, static_cast<long long>(bar.Panels.size())));
+            int panel =
+                static_cast<int>(args.number("panel number", 1, static_cast<long long>(bar.Panels.size())));
             std::string expected = args.string("panel text");
             args.end();
             const std::string& actual = bar.Panels[static_cast<size_t>(panel - 1)].text;

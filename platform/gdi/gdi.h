@@ -39,14 +39,14 @@ using HBRUSH = HGDIOBJ;
 using HDC = HGDIOBJ;
 
 struct POINT {
-  std::int32_t x = 0;
-  std::int32_t y = 0;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
 };
 
 struct LOGBRUSH {
-  std::uint32_t lbStyle = 0;  // BS_*
-  COLORREF lbColor = 0;
-  std::uint32_t lbHatch = 0;  // HS_* for BS_HATCHED
+    std::uint32_t lbStyle = 0; // BS_*
+    COLORREF lbColor = 0;
+    std::uint32_t lbHatch = 0; // HS_* for BS_HATCHED
 };
 
 // Pen styles.
@@ -73,44 +73,51 @@ inline constexpr std::uint32_t HS_CROSS = 4;
 inline constexpr std::uint32_t HS_DIAGCROSS = 5;
 inline constexpr std::uint32_t HS_SOLID = 8;
 
-inline constexpr COLORREF RGB(unsigned r, unsigned g, unsigned b) {
-  return (r & 0xFF) | (g & 0xFF) << 8 | (b & 0xFF) << 16;
+inline constexpr COLORREF RGB(unsigned r, unsigned g, unsigned b)
+{
+    return (r & 0xFF) | (g & 0xFF) << 8 | (b & 0xFF) << 16;
 }
 
 // A pixel of a surface is 0xFFRRGGBB (the layout of QImage::Format_RGB32).
-inline constexpr std::uint32_t pixel_of(COLORREF c) { return 0xFF000000u | screen::swap_red_blue(c); }
-inline constexpr COLORREF colour_of(std::uint32_t pixel) { return screen::swap_red_blue(pixel); }
+inline constexpr std::uint32_t pixel_of(COLORREF c)
+{
+    return 0xFF000000u | screen::swap_red_blue(c);
+}
+inline constexpr COLORREF colour_of(std::uint32_t pixel)
+{
+    return screen::swap_red_blue(pixel);
+}
 
 // A 32-bit pixel surface with its device context. Neither copyable nor movable: its HDC
 // refers to it until it is destroyed.
 class Surface {
- public:
-  // Largest side and area; a larger or negative size throws std::invalid_argument.
-  static constexpr int kMaxSide = 32768;
-  static constexpr std::int64_t kMaxPixels = std::int64_t{1} << 26;
+public:
+    // Largest side and area; a larger or negative size throws std::invalid_argument.
+    static constexpr int kMaxSide = 32768;
+    static constexpr std::int64_t kMaxPixels = std::int64_t{1} << 26;
 
-  Surface(int width, int height, COLORREF fill = RGB(255, 255, 255));
-  ~Surface();
-  Surface(const Surface&) = delete;
-  Surface& operator=(const Surface&) = delete;
+    Surface(int width, int height, COLORREF fill = RGB(255, 255, 255));
+    ~Surface();
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
 
-  // New size, every pixel set to fill; the device context keeps its selections.
-  void resize(int width, int height, COLORREF fill);
-  void fill(COLORREF colour);
+    // New size, every pixel set to fill; the device context keeps its selections.
+    void resize(int width, int height, COLORREF fill);
+    void fill(COLORREF colour);
 
-  int width() const { return width_; }
-  int height() const { return height_; }
-  std::uint32_t* bits() { return pixels_.data(); }  // rows top to bottom, width() per row
-  const std::uint32_t* bits() const { return pixels_.data(); }
-  COLORREF colourAt(int x, int y) const;  // 0 outside the surface
+    int width() const { return width_; }
+    int height() const { return height_; }
+    std::uint32_t* bits() { return pixels_.data(); } // rows top to bottom, width() per row
+    const std::uint32_t* bits() const { return pixels_.data(); }
+    COLORREF colourAt(int x, int y) const; // 0 outside the surface
 
-  HDC hdc() const { return dc_; }
+    HDC hdc() const { return dc_; }
 
- private:
-  int width_ = 0;
-  int height_ = 0;
-  std::vector<std::uint32_t> pixels_;
-  HDC dc_ = 0;
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint32_t> pixels_;
+    HDC dc_ = 0;
 };
 
 // Objects. A failed creation returns 0: an unknown pen or brush style, and BS_PATTERN and
@@ -145,27 +152,27 @@ std::size_t object_count();
 // order of the call (Polygon: dc, count, then x and y of each point; MoveToEx: dc, x, y;
 // CreateBrushIndirect: style, colour, hatch) and its result.
 struct TraceCall {
-  std::string function;
-  std::vector<std::int64_t> args;
-  std::int64_t result = 0;
-  std::string str() const;  // "CreatePen(0, 3, 16744576) = 7"
+    std::string function;
+    std::vector<std::int64_t> args;
+    std::int64_t result = 0;
+    std::string str() const; // "CreatePen(0, 3, 16744576) = 7"
 };
 
 // Records every call of this layer made on this thread while it lives; a recorder made
 // while another lives takes over until it ends.
 class TraceRecorder {
- public:
-  TraceRecorder();
-  ~TraceRecorder();
-  TraceRecorder(const TraceRecorder&) = delete;
-  TraceRecorder& operator=(const TraceRecorder&) = delete;
-  const std::vector<TraceCall>& calls() const { return calls_; }
-  void clear() { calls_.clear(); }
+public:
+    TraceRecorder();
+    ~TraceRecorder();
+    TraceRecorder(const TraceRecorder&) = delete;
+    TraceRecorder& operator=(const TraceRecorder&) = delete;
+    const std::vector<TraceCall>& calls() const { return calls_; }
+    void clear() { calls_.clear(); }
 
- private:
-  friend void record(TraceCall call);  // the layer's own recording
-  std::vector<TraceCall> calls_;
-  TraceRecorder* previous_;
+private:
+    friend void record(TraceCall call); // the layer's own recording
+    std::vector<TraceCall> calls_;
+    TraceRecorder* previous_;
 };
 
-}  // namespace gdi
+} // namespace gdi

@@ -12,16 +12,16 @@ namespace {
 enum class Kind : std::uint8_t { Free, Pen, Brush, Dc };
 
 struct Slot {
-  Kind kind = Kind::Free;
-  std::uint16_t generation = 1;
-  bool stock = false;
-  int selections = 0;
-  PenData pen{};
-  BrushData brush{};
-  Surface* surface = nullptr;
-  HPEN selectedPen = 0;
-  HBRUSH selectedBrush = 0;
-  POINT position{};
+    Kind kind = Kind::Free;
+    std::uint16_t generation = 1;
+    bool stock = false;
+    int selections = 0;
+    PenData pen{};
+    BrushData brush{};
+    Surface* surface = nullptr;
+    HPEN selectedPen = 0;
+    HBRUSH selectedBrush = 0;
+    POINT position{};
 };
 
 // At most 65535 handles: the low 16 bits of a handle are its slot, the high 16 bits the
@@ -29,230 +29,293 @@ struct Slot {
 constexpr std::size_t kMaxSlots = 0x10000;
 
 class Table {
- public:
-  Table() : slots_(1) {
-    stockPen_ = Add(Kind::Pen, true);
-    slots_[Index(stockPen_)].pen = PenData{PS_SOLID, 1, RGB(0, 0, 0)};
-    stockBrush_ = Add(Kind::Brush, true);
-    slots_[Index(stockBrush_)].brush = BrushData{BS_SOLID, RGB(255, 255, 255), 0};
-  }
-
-  HGDIOBJ CreatePen(const PenData& pen) {
-    std::lock_guard lock(mutex_);
-    const HGDIOBJ h = Add(Kind::Pen, false);
-    if (h) slots_[Index(h)].pen = pen;
-    return h;
-  }
-
-  HGDIOBJ CreateBrush(const BrushData& brush) {
-    std::lock_guard lock(mutex_);
-    const HGDIOBJ h = Add(Kind::Brush, false);
-    if (h) slots_[Index(h)].brush = brush;
-    return h;
-  }
-
-  HDC CreateDc(Surface* surface) {
-    std::lock_guard lock(mutex_);
-    const HDC h = Add(Kind::Dc, true);
-    if (!h) throw std::length_error("gdi: handle table full");
-    Slot& dc = slots_[Index(h)];
-    dc.surface = surface;
-    dc.selectedPen = stockPen_;
-    dc.selectedBrush = stockBrush_;
-    ++slots_[Index(stockPen_)].selections;
-    ++slots_[Index(stockBrush_)].selections;
-    return h;
-  }
-
-  void DeleteDc(HDC h) {
-    std::lock_guard lock(mutex_);
-    Slot* dc = Find(h, Kind::Dc);
-    --Find(dc->selectedPen, Kind::Pen)->selections;
-    --Find(dc->selectedBrush, Kind::Brush)->selections;
-    Free(h);
-  }
-
-  HGDIOBJ Select(HDC h, HGDIOBJ object) {
-    std::lock_guard lock(mutex_);
-    Slot* dc = Find(h, Kind::Dc);
-    Slot* slot = Find(object, Kind::Pen);
-    HGDIOBJ* selected = dc ? &dc->selectedPen : nullptr;
-    if (!slot) {
-      slot = Find(object, Kind::Brush);
-      selected = dc ? &dc->selectedBrush : nullptr;
+public:
+    Table() : slots_(1)
+    {
+        stockPen_ = Add(Kind::Pen, true);
+        slots_[Index(stockPen_)].pen = PenData{PS_SOLID, 1, RGB(0, 0, 0)};
+        stockBrush_ = Add(Kind::Brush, true);
+        slots_[Index(stockBrush_)].brush = BrushData{BS_SOLID, RGB(255, 255, 255), 0};
     }
-    if (!dc || !slot) return 0;
-    const HGDIOBJ previous = *selected;
-    --slots_[Index(previous)].selections;
-    ++slot->selections;
-    *selected = object;
-    return previous;
-  }
 
-  bool Delete(HGDIOBJ object) {
-    std::lock_guard lock(mutex_);
-    Slot* slot = Find(object, Kind::Pen);
-    if (!slot) slot = Find(object, Kind::Brush);
-    if (!slot || slot->selections > 0) return slot && slot->stock;
-    if (slot->stock) return true;
-    Free(object);
-    return true;
-  }
-
-  std::optional<DrawState> State(HDC h) {
-    std::lock_guard lock(mutex_);
-    const Slot* dc = Find(h, Kind::Dc);
-    if (!dc) return std::nullopt;
-    return DrawState{dc->surface, slots_[Index(dc->selectedPen)].pen,
-                     slots_[Index(dc->selectedBrush)].brush, dc->position};
-  }
-
-  bool Move(HDC h, POINT to, POINT* old) {
-    std::lock_guard lock(mutex_);
-    Slot* dc = Find(h, Kind::Dc);
-    if (!dc) return false;
-    if (old) *old = dc->position;
-    dc->position = to;
-    return true;
-  }
-
-  std::size_t Live() {
-    std::lock_guard lock(mutex_);
-    return live_;
-  }
-
- private:
-  static std::size_t Index(HGDIOBJ h) { return h & 0xFFFF; }
-
-  HGDIOBJ Add(Kind kind, bool stock) {
-    std::size_t index;
-    if (!free_.empty()) {
-      index = free_.back();
-      free_.pop_back();
-    } else if (slots_.size() < kMaxSlots) {
-      index = slots_.size();
-      slots_.emplace_back();
-    } else {
-      return 0;
+    HGDIOBJ CreatePen(const PenData& pen)
+    {
+        std::lock_guard lock(mutex_);
+        const HGDIOBJ h = Add(Kind::Pen, false);
+        if (h)
+            slots_[Index(h)].pen = pen;
+        return h;
     }
-    Slot& slot = slots_[index];
-    slot = Slot{kind, slot.generation, stock};
-    if (!stock) ++live_;
-    return static_cast<HGDIOBJ>(index | std::size_t{slot.generation} << 16);
-  }
 
-  void Free(HGDIOBJ h) {
-    Slot& slot = slots_[Index(h)];
-    if (!slot.stock) --live_;
-    slot.kind = Kind::Free;
-    // A slot whose generations are used up is retired: its handles never come back.
-    if (slot.generation == 0xFFFF) return;
-    ++slot.generation;
-    free_.push_back(Index(h));
-  }
+    HGDIOBJ CreateBrush(const BrushData& brush)
+    {
+        std::lock_guard lock(mutex_);
+        const HGDIOBJ h = Add(Kind::Brush, false);
+        if (h)
+            slots_[Index(h)].brush = brush;
+        return h;
+    }
 
-  Slot* Find(HGDIOBJ h, Kind kind) {
-    const std::size_t index = Index(h);
-    if (index == 0 || index >= slots_.size()) return nullptr;
-    Slot& slot = slots_[index];
-    if (slot.kind != kind || slot.generation != h >> 16) return nullptr;
-    return &slot;
-  }
+    HDC CreateDc(Surface* surface)
+    {
+        std::lock_guard lock(mutex_);
+        const HDC h = Add(Kind::Dc, true);
+        if (!h)
+            throw std::length_error("gdi: handle table full");
+        Slot& dc = slots_[Index(h)];
+        dc.surface = surface;
+        dc.selectedPen = stockPen_;
+        dc.selectedBrush = stockBrush_;
+        ++slots_[Index(stockPen_)].selections;
+        ++slots_[Index(stockBrush_)].selections;
+        return h;
+    }
 
-  std::mutex mutex_;
-  std::vector<Slot> slots_;
-  std::vector<std::size_t> free_;
-  std::size_t live_ = 0;
-  HGDIOBJ stockPen_ = 0;
-  HGDIOBJ stockBrush_ = 0;
+    void DeleteDc(HDC h)
+    {
+        std::lock_guard lock(mutex_);
+        Slot* dc = Find(h, Kind::Dc);
+        --Find(dc->selectedPen, Kind::Pen)->selections;
+        --Find(dc->selectedBrush, Kind::Brush)->selections;
+        Free(h);
+    }
+
+    HGDIOBJ Select(HDC h, HGDIOBJ object)
+    {
+        std::lock_guard lock(mutex_);
+        Slot* dc = Find(h, Kind::Dc);
+        Slot* slot = Find(object, Kind::Pen);
+        HGDIOBJ* selected = dc ? &dc->selectedPen : nullptr;
+        if (!slot) {
+            slot = Find(object, Kind::Brush);
+            selected = dc ? &dc->selectedBrush : nullptr;
+        }
+        if (!dc || !slot)
+            return 0;
+        const HGDIOBJ previous = *selected;
+        --slots_[Index(previous)].selections;
+        ++slot->selections;
+        *selected = object;
+        return previous;
+    }
+
+    bool Delete(HGDIOBJ object)
+    {
+        std::lock_guard lock(mutex_);
+        Slot* slot = Find(object, Kind::Pen);
+        if (!slot)
+            slot = Find(object, Kind::Brush);
+        if (!slot || slot->selections > 0)
+            return slot && slot->stock;
+        if (slot->stock)
+            return true;
+        Free(object);
+        return true;
+    }
+
+    std::optional<DrawState> State(HDC h)
+    {
+        std::lock_guard lock(mutex_);
+        const Slot* dc = Find(h, Kind::Dc);
+        if (!dc)
+            return std::nullopt;
+        return DrawState{dc->surface, slots_[Index(dc->selectedPen)].pen, slots_[Index(dc->selectedBrush)].brush,
+                         dc->position};
+    }
+
+    bool Move(HDC h, POINT to, POINT* old)
+    {
+        std::lock_guard lock(mutex_);
+        Slot* dc = Find(h, Kind::Dc);
+        if (!dc)
+            return false;
+        if (old)
+            *old = dc->position;
+        dc->position = to;
+        return true;
+    }
+
+    std::size_t Live()
+    {
+        std::lock_guard lock(mutex_);
+        return live_;
+    }
+
+private:
+    static std::size_t Index(HGDIOBJ h) { return h & 0xFFFF; }
+
+    HGDIOBJ Add(Kind kind, bool stock)
+    {
+        std::size_t index;
+        if (!free_.empty()) {
+            index = free_.back();
+            free_.pop_back();
+        } else if (slots_.size() < kMaxSlots) {
+            index = slots_.size();
+            slots_.emplace_back();
+        } else {
+            return 0;
+        }
+        Slot& slot = slots_[index];
+        slot = Slot{kind, slot.generation, stock};
+        if (!stock)
+            ++live_;
+        return static_cast<HGDIOBJ>(index | std::size_t{slot.generation} << 16);
+    }
+
+    void Free(HGDIOBJ h)
+    {
+        Slot& slot = slots_[Index(h)];
+        if (!slot.stock)
+            --live_;
+        slot.kind = Kind::Free;
+        // A slot whose generations are used up is retired: its handles never come back.
+        if (slot.generation == 0xFFFF)
+            return;
+        ++slot.generation;
+        free_.push_back(Index(h));
+    }
+
+    Slot* Find(HGDIOBJ h, Kind kind)
+    {
+        const std::size_t index = Index(h);
+        if (index == 0 || index >= slots_.size())
+            return nullptr;
+        Slot& slot = slots_[index];
+        if (slot.kind != kind || slot.generation != h >> 16)
+            return nullptr;
+        return &slot;
+    }
+
+    std::mutex mutex_;
+    std::vector<Slot> slots_;
+    std::vector<std::size_t> free_;
+    std::size_t live_ = 0;
+    HGDIOBJ stockPen_ = 0;
+    HGDIOBJ stockBrush_ = 0;
 };
 
-Table& the_table() {
-  static Table table;
-  return table;
+Table& the_table()
+{
+    static Table table;
+    return table;
 }
 
 thread_local TraceRecorder* recorder = nullptr;
 
-}  // namespace
+} // namespace
 
-std::optional<DrawState> lookup_dc(HDC dc) { return the_table().State(dc); }
-
-bool tracing() { return recorder != nullptr; }
-
-void record(TraceCall call) {
-  if (recorder) recorder->calls_.push_back(std::move(call));
+std::optional<DrawState> lookup_dc(HDC dc)
+{
+    return the_table().State(dc);
 }
 
-std::int64_t traced(const char* function, std::initializer_list<std::int64_t> args,
-                    std::int64_t result) {
-  if (recorder) record(TraceCall{function, std::vector<std::int64_t>(args), result});
-  return result;
+bool tracing()
+{
+    return recorder != nullptr;
 }
 
-Surface::Surface(int width, int height, COLORREF fill) {
-  resize(width, height, fill);
-  dc_ = the_table().CreateDc(this);
+void record(TraceCall call)
+{
+    if (recorder)
+        recorder->calls_.push_back(std::move(call));
 }
 
-Surface::~Surface() { the_table().DeleteDc(dc_); }
-
-void Surface::resize(int width, int height, COLORREF fill) {
-  if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide ||
-      std::int64_t{width} * height > kMaxPixels)
-    throw std::invalid_argument("gdi::Surface: bad size");
-  width_ = width;
-  height_ = height;
-  pixels_.assign(static_cast<std::size_t>(width) * height, pixel_of(fill));
+std::int64_t traced(const char* function, std::initializer_list<std::int64_t> args, std::int64_t result)
+{
+    if (recorder)
+        record(TraceCall{function, std::vector<std::int64_t>(args), result});
+    return result;
 }
 
-void Surface::fill(COLORREF colour) { raster::fill(pixels_.data(), pixels_.size(), pixel_of(colour)); }
-
-COLORREF Surface::colourAt(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-  return colour_of(pixels_[static_cast<std::size_t>(y) * width_ + x]);
+Surface::Surface(int width, int height, COLORREF fill)
+{
+    resize(width, height, fill);
+    dc_ = the_table().CreateDc(this);
 }
 
-HPEN CreatePen(int style, int width, COLORREF colour) {
-  const bool known = style >= PS_SOLID && style <= PS_NULL;
-  const std::int64_t w = width < 0 ? -std::int64_t{width} : width;
-  const HPEN pen = known ? the_table().CreatePen(PenData{style, w == 0 ? 1 : w, colour}) : 0;
-  return static_cast<HPEN>(traced("CreatePen", {style, width, colour}, pen));
+Surface::~Surface()
+{
+    the_table().DeleteDc(dc_);
 }
 
-HBRUSH CreateBrushIndirect(const LOGBRUSH& b) {
-  const bool known = b.lbStyle == BS_SOLID || b.lbStyle == BS_NULL || b.lbStyle == BS_HATCHED;
-  const HBRUSH brush =
-      known ? the_table().CreateBrush(BrushData{b.lbStyle, b.lbColor, b.lbHatch}) : 0;
-  return static_cast<HBRUSH>(
-      traced("CreateBrushIndirect", {b.lbStyle, b.lbColor, b.lbHatch}, brush));
+void Surface::resize(int width, int height, COLORREF fill)
+{
+    if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide ||
+        std::int64_t{width} * height > kMaxPixels)
+        throw std::invalid_argument("gdi::Surface: bad size");
+    width_ = width;
+    height_ = height;
+    pixels_.assign(static_cast<std::size_t>(width) * height, pixel_of(fill));
 }
 
-HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
-  return static_cast<HGDIOBJ>(
-      traced("SelectObject", {dc, object}, the_table().Select(dc, object)));
+void Surface::fill(COLORREF colour)
+{
+    raster::fill(pixels_.data(), pixels_.size(), pixel_of(colour));
 }
 
-BOOL DeleteObject(HGDIOBJ object) {
-  return static_cast<BOOL>(traced("DeleteObject", {object}, the_table().Delete(object)));
+COLORREF Surface::colourAt(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return 0;
+    return colour_of(pixels_[static_cast<std::size_t>(y) * width_ + x]);
 }
 
-BOOL MoveToEx(HDC dc, int x, int y, POINT* old) {
-  return static_cast<BOOL>(traced("MoveToEx", {dc, x, y}, the_table().Move(dc, {x, y}, old)));
+HPEN CreatePen(int style, int width, COLORREF colour)
+{
+    const bool known = style >= PS_SOLID && style <= PS_NULL;
+    const std::int64_t w = width < 0 ? -std::int64_t{width} : width;
+    const HPEN pen = known ? the_table().CreatePen(PenData{style, w == 0 ? 1 : w, colour}) : 0;
+    return static_cast<HPEN>(traced("CreatePen", {style, width, colour}, pen));
 }
 
-bool move_to(HDC dc, POINT to) { return the_table().Move(dc, to, nullptr); }
-
-std::size_t object_count() { return the_table().Live(); }
-
-std::string TraceCall::str() const {
-  std::string text = function + "(";
-  for (std::size_t k = 0; k < args.size(); ++k)
-    text += (k ? ", " : "") + std::to_string(args[k]);
-  return text + ") = " + std::to_string(result);
+HBRUSH CreateBrushIndirect(const LOGBRUSH& b)
+{
+    const bool known = b.lbStyle == BS_SOLID || b.lbStyle == BS_NULL || b.lbStyle == BS_HATCHED;
+    const HBRUSH brush = known ? the_table().CreateBrush(BrushData{b.lbStyle, b.lbColor, b.lbHatch}) : 0;
+    return static_cast<HBRUSH>(traced("CreateBrushIndirect", {b.lbStyle, b.lbColor, b.lbHatch}, brush));
 }
 
-TraceRecorder::TraceRecorder() : previous_(recorder) { recorder = this; }
-TraceRecorder::~TraceRecorder() { recorder = previous_; }
+HGDIOBJ SelectObject(HDC dc, HGDIOBJ object)
+{
+    return static_cast<HGDIOBJ>(traced("SelectObject", {dc, object}, the_table().Select(dc, object)));
+}
 
-}  // namespace gdi
+BOOL DeleteObject(HGDIOBJ object)
+{
+    return static_cast<BOOL>(traced("DeleteObject", {object}, the_table().Delete(object)));
+}
+
+BOOL MoveToEx(HDC dc, int x, int y, POINT* old)
+{
+    return static_cast<BOOL>(traced("MoveToEx", {dc, x, y}, the_table().Move(dc, {x, y}, old)));
+}
+
+bool move_to(HDC dc, POINT to)
+{
+    return the_table().Move(dc, to, nullptr);
+}
+
+std::size_t object_count()
+{
+    return the_table().Live();
+}
+
+std::string TraceCall::str() const
+{
+    std::string text = function + "(";
+    for (std::size_t k = 0; k < args.size(); ++k)
+        text += (k ? ", " : "") + std::to_string(args[k]);
+    return text + ") = " + std::to_string(result);
+}
+
+TraceRecorder::TraceRecorder() : previous_(recorder)
+{
+    recorder = this;
+}
+TraceRecorder::~TraceRecorder()
+{
+    recorder = previous_;
+}
+
+} // namespace gdi

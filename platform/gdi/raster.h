@@ -12,22 +12,22 @@ namespace gdi::raster {
 using Coord = std::int64_t;
 
 struct Point {
-  Coord x = 0;
-  Coord y = 0;
+    Coord x = 0;
+    Coord y = 0;
 };
 
 struct Canvas {
-  std::uint32_t* bits = nullptr;
-  int width = 0;
-  int height = 0;
+    std::uint32_t* bits = nullptr;
+    int width = 0;
+    int height = 0;
 };
 
 // What pixels are painted with: a solid pixel, or an 8 x 8 hatch (bit x % 8 of row y % 8)
 // whose set bits take `pixel` and the others `background`.
 struct Ink {
-  std::uint32_t pixel = 0;
-  const std::uint8_t* hatch = nullptr;
-  std::uint32_t background = 0;
+    std::uint32_t pixel = 0;
+    const std::uint8_t* hatch = nullptr;
+    std::uint32_t background = 0;
 };
 
 // Dash pattern of a 1-pixel pen: lengths of the on and off runs, alternately, starting with
@@ -36,17 +36,19 @@ using Dashes = std::span<const std::uint8_t>;
 
 // A 1-pixel pen walking a path: its ink, dashes and the position in the pattern.
 struct ThinPen {
-  Ink ink;
-  Dashes dashes;
-  Coord phase = 0;
+    Ink ink;
+    Dashes dashes;
+    Coord phase = 0;
 };
 
 // Scratch buffers are kept from figure to figure (one given back at every call would be
 // faulted in again at the next) up to a megabyte: a larger one, left by a huge figure, is
 // given back.
 template <class T>
-void trim_scratch(std::vector<T>& scratch) {
-  if (scratch.capacity() * sizeof(T) > (std::size_t{1} << 20)) std::vector<T>().swap(scratch);
+void trim_scratch(std::vector<T>& scratch)
+{
+    if (scratch.capacity() * sizeof(T) > (std::size_t{1} << 20))
+        std::vector<T>().swap(scratch);
 }
 
 // Sets `count` pixels from `pixels` on to `pixel`: a short run four at a store, a long one
@@ -82,7 +84,6 @@ bool ellipse_region_complete(Coord width, Coord height);
 // centred on it, each vertex a disc. A closed path joins its last point to its first. The
 // work goes with the rows the pen reaches on the surface and the points near enough to reach
 // it, whatever the pen's width.
-void wide_path(const Canvas& canvas, std::span<const Point> points, bool closed, Coord width,
-              const Ink& ink);
+void wide_path(const Canvas& canvas, std::span<const Point> points, bool closed, Coord width, const Ink& ink);
 
-}  // namespace gdi::raster
+} // namespace gdi::raster

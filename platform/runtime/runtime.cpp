@@ -19,11 +19,16 @@ namespace {
 const char* error_text(int number)
 {
     switch (number) {
-    case kInvalidCall: return "Invalid procedure call or argument";
-    case kOverflow: return "Overflow";
-    case kDivisionByZero: return "Division by zero";
-    case kTypeMismatch: return "Type mismatch";
-    default: return "Application-defined or object-defined error";
+    case kInvalidCall:
+        return "Invalid procedure call or argument";
+    case kOverflow:
+        return "Overflow";
+    case kDivisionByZero:
+        return "Division by zero";
+    case kTypeMismatch:
+        return "Type mismatch";
+    default:
+        return "Application-defined or object-defined error";
     }
 }
 
@@ -54,9 +59,10 @@ template <class F>
 void decimal_digits(F x, Decimal& d, int significant = 0)
 {
     char text[48]; // "[-]d.ddde[+-]xxx"
-    const auto written = significant > 0
-        ? std::to_chars(text, text + sizeof text, x, std::chars_format::scientific, significant - 1)
-        : std::to_chars(text, text + sizeof text, x, std::chars_format::scientific);
+    const auto written =
+        significant > 0
+            ? std::to_chars(text, text + sizeof text, x, std::chars_format::scientific, significant - 1)
+            : std::to_chars(text, text + sizeof text, x, std::chars_format::scientific);
     const char* p = text;
     d.negative = *p == '-';
     if (d.negative)
@@ -82,10 +88,9 @@ void decimal_digits(F x, Decimal& d, int significant = 0)
 } // namespace
 
 Failure::Failure(int number)
-    : number_(number)
-    , text_("Run-time error " + std::to_string(number) + ": " + error_text(number))
-{
-}
+    : number_(number),
+      text_("Run-time error " + std::to_string(number) + ": " + error_text(number))
+{}
 
 void fail(int number)
 {
@@ -94,10 +99,22 @@ void fail(int number)
 
 // ---- Checked arithmetic ----------------------------------------------------
 
-Double operator+(Double a, Double b) { return checked(a.value() + b.value()); }
-Double operator-(Double a, Double b) { return checked(a.value() - b.value()); }
-Double operator*(Double a, Double b) { return checked(a.value() * b.value()); }
-Double operator-(Double a) { return checked(-a.value()); }
+Double operator+(Double a, Double b)
+{
+    return checked(a.value() + b.value());
+}
+Double operator-(Double a, Double b)
+{
+    return checked(a.value() - b.value());
+}
+Double operator*(Double a, Double b)
+{
+    return checked(a.value() * b.value());
+}
+Double operator-(Double a)
+{
+    return checked(-a.value());
+}
 
 Double operator/(Double a, Double b)
 {
@@ -135,12 +152,30 @@ Double pow(Double base, Double exponent)
     return checked(std::pow(b, e));
 }
 
-Double sin(Double x) { return std::sin(x.value()); }
-Double cos(Double x) { return std::cos(x.value()); }
-Double tan(Double x) { return std::tan(x.value()); }
-Double atn(Double x) { return std::atan(x.value()); }
-Double fix(Double x) { return std::trunc(x.value()); }
-Double abs(Double x) { return std::fabs(x.value()); }
+Double sin(Double x)
+{
+    return std::sin(x.value());
+}
+Double cos(Double x)
+{
+    return std::cos(x.value());
+}
+Double tan(Double x)
+{
+    return std::tan(x.value());
+}
+Double atn(Double x)
+{
+    return std::atan(x.value());
+}
+Double fix(Double x)
+{
+    return std::trunc(x.value());
+}
+Double abs(Double x)
+{
+    return std::fabs(x.value());
+}
 
 Double sqr(Double x)
 {
@@ -172,10 +207,22 @@ std::int32_t checked_long(std::int64_t v)
 
 } // namespace
 
-std::int32_t clng(Double x) { return static_cast<std::int32_t>(whole(x.value(), INT32_MIN, INT32_MAX)); }
-std::int16_t cint(Double x) { return static_cast<std::int16_t>(whole(x.value(), INT16_MIN, INT16_MAX)); }
-std::int32_t add(std::int32_t a, std::int32_t b) { return checked_long(std::int64_t{a} + b); }
-std::int32_t sub(std::int32_t a, std::int32_t b) { return checked_long(std::int64_t{a} - b); }
+std::int32_t clng(Double x)
+{
+    return static_cast<std::int32_t>(whole(x.value(), INT32_MIN, INT32_MAX));
+}
+std::int16_t cint(Double x)
+{
+    return static_cast<std::int16_t>(whole(x.value(), INT16_MIN, INT16_MAX));
+}
+std::int32_t add(std::int32_t a, std::int32_t b)
+{
+    return checked_long(std::int64_t{a} + b);
+}
+std::int32_t sub(std::int32_t a, std::int32_t b)
+{
+    return checked_long(std::int64_t{a} - b);
+}
 
 // ---- Rounding to n decimals ----------------------------------------------------
 
@@ -228,27 +275,40 @@ F round_decimals(F x, int decimals)
 
 } // namespace
 
-Double round(Double x, int decimals) { return round_decimals(x.value(), decimals); }
+Double round(Double x, int decimals)
+{
+    return round_decimals(x.value(), decimals);
+}
 
-Single round(Single x, int decimals) { return Double(round_decimals(x.value(), decimals)); }
+Single round(Single x, int decimals)
+{
+    return Double(round_decimals(x.value(), decimals));
+}
 
 // ---- Decimal separator -----------------------------------------------------------
 
 void set_decimal_separator(char c)
 {
-    const bool ambiguous = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'e' || c == 'E' || c == ' ' || c == '\0';
+    const bool ambiguous =
+        (c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'e' || c == 'E' || c == ' ' || c == '\0';
     if (ambiguous)
         fail(kInvalidCall);
     separator = c;
 }
 
-char decimal_separator() { return separator; }
+char decimal_separator()
+{
+    return separator;
+}
 
 // ---- Text to number ----------------------------------------------------------------
 
 namespace {
 
-bool is_digit(char c) { return static_cast<unsigned char>(c - '0') <= 9; }
+bool is_digit(char c)
+{
+    return static_cast<unsigned char>(c - '0') <= 9;
+}
 
 // The decimal exponent of the leading significant digit of a number whose
 // conversion left the range: from 0 up it is an overflow, below 0 an underflow.
@@ -414,9 +474,15 @@ F parse_number(std::string_view text)
 
 } // namespace
 
-Single to_single(std::string_view text) { return Double(parse_number<float>(text)); }
+Single to_single(std::string_view text)
+{
+    return Double(parse_number<float>(text));
+}
 
-Double to_double(std::string_view text) { return parse_number<double>(text); }
+Double to_double(std::string_view text)
+{
+    return parse_number<double>(text);
+}
 
 // ---- Number to text ------------------------------------------------------------------
 
@@ -543,7 +609,10 @@ std::string str(Double x)
     return std::string(str(x, buffer));
 }
 
-std::string str_int(long long x) { return std::to_string(x); }
+std::string str_int(long long x)
+{
+    return std::to_string(x);
+}
 
 std::string chr(int code)
 {

@@ -57,8 +57,14 @@ Double operator-(Double a, Double b);
 Double operator*(Double a, Double b);
 Double operator/(Double a, Double b);
 Double operator-(Double a);
-inline bool operator==(Double a, Double b) { return a.value() == b.value(); }
-inline auto operator<=>(Double a, Double b) { return a.value() <=> b.value(); }
+inline bool operator==(Double a, Double b)
+{
+    return a.value() == b.value();
+}
+inline auto operator<=>(Double a, Double b)
+{
+    return a.value() <=> b.value();
+}
 
 // A 32-bit floating-point storage cell. Reads widen to `Double`; a store
 // beyond the 32-bit range fails with kOverflow.
@@ -147,9 +153,9 @@ inline constexpr std::size_t kTextFormSize = 32;
 using TextForm = std::array<char, kTextFormSize>;
 std::string_view str(Single x, TextForm& buffer);
 std::string_view str(Double x, TextForm& buffer);
-std::string str_int(long long x);   // decimal text of an integer
-std::string chr(int code);          // the one-character text of a character code (Latin-1, as
-                                    // UTF-8); a code outside 0..255 fails with kInvalidCall
+std::string str_int(long long x); // decimal text of an integer
+std::string chr(int code);        // the one-character text of a character code (Latin-1, as
+                                  // UTF-8); a code outside 0..255 fails with kInvalidCall
 
 // The text in lower case, every character as Unicode maps it, one character
 // for one ("Ω" to "ω", "Ж" to "ж", "İ" to "i"); bytes that are no UTF-8 stay
@@ -167,8 +173,7 @@ void resume_next(Statements&&... statements)
     auto run = [](auto&& statement) {
         try {
             statement();
-        } catch (const Failure&) {
-        }
+        } catch (const Failure&) {}
     };
     (run(std::forward<Statements>(statements)), ...);
 }

@@ -43,9 +43,10 @@ std::string quoted_text(std::string_view line, size_t& i)
 } // namespace
 
 LineError::LineError(Fault fault, std::string text)
-    : std::runtime_error("a script line that cannot be read"), fault_(fault), text_(std::move(text))
-{
-}
+    : std::runtime_error("a script line that cannot be read"),
+      fault_(fault),
+      text_(std::move(text))
+{}
 
 std::vector<Token> tokenize(std::string_view line, Texts texts)
 {

@@ -32,10 +32,9 @@ std::string environment(const char* variable)
 bool writes_decimal_comma(std::string_view language)
 {
     static constexpr std::array<std::string_view, 47> comma_languages = {
-        "af", "az", "be", "bg", "bs", "ca", "cs", "da", "de", "el", "es", "et",
-        "eu", "fi", "fo", "fr", "gl", "hr", "hu", "hy", "id", "is", "it", "ka",
-        "kk", "ky", "lt", "lv", "mk", "mn", "nb", "nl", "nn", "no", "pl", "pt",
-        "ro", "ru", "sk", "sl", "sq", "sr", "sv", "tr", "uk", "uz", "vi",
+        "af", "az", "be", "bg", "bs", "ca", "cs", "da", "de", "el", "es", "et", "eu", "fi", "fo", "fr",
+        "gl", "hr", "hu", "hy", "id", "is", "it", "ka", "kk", "ky", "lt", "lv", "mk", "mn", "nb", "nl",
+        "nn", "no", "pl", "pt", "ro", "ru", "sk", "sl", "sq", "sr", "sv", "tr", "uk", "uz", "vi",
     };
     return std::find(comma_languages.begin(), comma_languages.end(), language) != comma_languages.end();
 }

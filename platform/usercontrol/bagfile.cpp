@@ -18,8 +18,7 @@ using com::Variant;
 
 // ---------------------------------------------------------------- the bag
 
-com::HRESULT PropertyBag::ReadProperty(const std::string& key, const Variant& default_value,
-                                       Variant* out)
+com::HRESULT PropertyBag::ReadProperty(const std::string& key, const Variant& default_value, Variant* out)
 {
     if (!out)
         return com::E_POINTER;
@@ -71,12 +70,23 @@ std::string quoted(const std::string& text)
     std::string out = "\"";
     for (char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\t': out += "\\t"; break;
-        case '\r': out += "\\r"; break;
-        default: out += c;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
         }
     }
     return out + "\"";
@@ -102,8 +112,8 @@ struct ValueText {
     std::string operator()(const com::Font& f) const
     {
         return quoted(f.name) + " " + number(f.size) + " " + std::to_string(f.weight) + " " +
-               std::to_string(f.charset) + " " + (f.italic ? "1" : "0") + " " +
-               (f.underline ? "1" : "0") + " " + (f.strikethrough ? "1" : "0");
+               std::to_string(f.charset) + " " + (f.italic ? "1" : "0") + " " + (f.underline ? "1" : "0") + " " +
+               (f.strikethrough ? "1" : "0");
     }
     std::string operator()(com::Colour c) const
     {
@@ -120,15 +130,32 @@ std::string format_value(const Variant& value)
     std::string type = Variant::type_name(value.type());
     std::string text;
     switch (value.type()) {
-    case Variant::Type::Empty: return type;
-    case Variant::Type::Integer: text = ValueText{}(*value.get_if<std::int16_t>()); break;
-    case Variant::Type::Long: text = ValueText{}(*value.get_if<std::int32_t>()); break;
-    case Variant::Type::Boolean: text = ValueText{}(*value.get_if<bool>()); break;
-    case Variant::Type::Single: text = ValueText{}(*value.get_if<float>()); break;
-    case Variant::Type::Double: text = ValueText{}(*value.get_if<double>()); break;
-    case Variant::Type::Text: text = ValueText{}(*value.get_if<std::string>()); break;
-    case Variant::Type::Font: text = ValueText{}(*value.get_if<com::Font>()); break;
-    case Variant::Type::Colour: text = ValueText{}(*value.get_if<com::Colour>()); break;
+    case Variant::Type::Empty:
+        return type;
+    case Variant::Type::Integer:
+        text = ValueText{}(*value.get_if<std::int16_t>());
+        break;
+    case Variant::Type::Long:
+        text = ValueText{}(*value.get_if<std::int32_t>());
+        break;
+    case Variant::Type::Boolean:
+        text = ValueText{}(*value.get_if<bool>());
+        break;
+    case Variant::Type::Single:
+        text = ValueText{}(*value.get_if<float>());
+        break;
+    case Variant::Type::Double:
+        text = ValueText{}(*value.get_if<double>());
+        break;
+    case Variant::Type::Text:
+        text = ValueText{}(*value.get_if<std::string>());
+        break;
+    case Variant::Type::Font:
+        text = ValueText{}(*value.get_if<com::Font>());
+        break;
+    case Variant::Type::Colour:
+        text = ValueText{}(*value.get_if<com::Colour>());
+        break;
     }
     return type + " " + text;
 }
@@ -187,12 +214,23 @@ public:
                 if (++i_ == s_.size())
                     break;
                 switch (s_[i_]) {
-                case '"': out += '"'; break;
-                case '\\': out += '\\'; break;
-                case 'n': out += '\n'; break;
-                case 't': out += '\t'; break;
-                case 'r': out += '\r'; break;
-                default: throw BagError("unknown escape \\" + std::string(1, s_[i_]));
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                default:
+                    throw BagError("unknown escape \\" + std::string(1, s_[i_]));
                 }
             } else {
                 out += c;

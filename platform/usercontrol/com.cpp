@@ -13,9 +13,9 @@ namespace com {
 std::string to_string(const Guid& g)
 {
     char text[39];
-    std::snprintf(text, sizeof text, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", g.data1,
-                  g.data2, g.data3, g.data4[0], g.data4[1], g.data4[2], g.data4[3], g.data4[4],
-                  g.data4[5], g.data4[6], g.data4[7]);
+    std::snprintf(text, sizeof text, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", g.data1, g.data2,
+                  g.data3, g.data4[0], g.data4[1], g.data4[2], g.data4[3], g.data4[4], g.data4[5], g.data4[6],
+                  g.data4[7]);
     return text;
 }
 
@@ -47,8 +47,8 @@ std::optional<Guid> parse_guid(std::string_view text)
         bytes[n++] = static_cast<std::uint8_t>(value);
     }
     Guid g;
-    g.data1 = (std::uint32_t(bytes[0]) << 24) | (std::uint32_t(bytes[1]) << 16) |
-              (std::uint32_t(bytes[2]) << 8) | bytes[3];
+    g.data1 = (std::uint32_t(bytes[0]) << 24) | (std::uint32_t(bytes[1]) << 16) | (std::uint32_t(bytes[2]) << 8) |
+              bytes[3];
     g.data2 = static_cast<std::uint16_t>((bytes[4] << 8) | bytes[5]);
     g.data3 = static_cast<std::uint16_t>((bytes[6] << 8) | bytes[7]);
     for (int i = 0; i < 8; ++i)
@@ -197,8 +197,8 @@ Colour Variant::to_colour() const
 
 const char* Variant::type_name(Type type)
 {
-    static const char* const names[] = {"Empty", "Integer", "Long",  "Boolean", "Single",
-                                        "Double", "Text",   "Font", "Colour"};
+    static const char* const names[] = {"Empty",  "Integer", "Long", "Boolean", "Single",
+                                        "Double", "Text",    "Font", "Colour"};
     return names[static_cast<int>(type)];
 }
 

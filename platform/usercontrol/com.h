@@ -48,8 +48,14 @@ inline constexpr HRESULT CLASS_E_CLASSNOTAVAILABLE = static_cast<HRESULT>(0x8004
 inline constexpr HRESULT DISP_E_MEMBERNOTFOUND = static_cast<HRESULT>(0x80020003u);
 inline constexpr HRESULT SELFREG_E_CLASS = static_cast<HRESULT>(0x80040201u);
 
-inline constexpr bool succeeded(HRESULT hr) { return hr >= 0; }
-inline constexpr bool failed(HRESULT hr) { return hr < 0; }
+inline constexpr bool succeeded(HRESULT hr)
+{
+    return hr >= 0;
+}
+inline constexpr bool failed(HRESULT hr)
+{
+    return hr < 0;
+}
 
 // A run-time failure with error number n (13 type mismatch, 326 resource not
 // found, ...) travels as 0x800A0000 | n; the host gets n back from it.
@@ -61,7 +67,10 @@ inline constexpr bool is_failure(HRESULT hr)
 {
     return (static_cast<std::uint32_t>(hr) & 0xFFFF0000u) == 0x800A0000u;
 }
-inline constexpr int failure_number(HRESULT hr) { return static_cast<int>(hr & 0xFFFF); }
+inline constexpr int failure_number(HRESULT hr)
+{
+    return static_cast<int>(hr & 0xFFFF);
+}
 
 // ---------------------------------------------------------------- values
 
@@ -111,7 +120,10 @@ public:
 
     // The value held, when it is of that type (no conversion).
     template <class T>
-    const T* get_if() const { return std::get_if<T>(&v_); }
+    const T* get_if() const
+    {
+        return std::get_if<T>(&v_);
+    }
 
     // Conversions, as the run time converts. They throw the run time's
     // failure (rt::Failure): 13 (type mismatch) for a text that is no number
@@ -135,8 +147,8 @@ public:
     static const char* type_name(Type type);
 
 private:
-    std::variant<std::monostate, std::int16_t, std::int32_t, bool, float, double, std::string,
-                 com::Font, com::Colour>
+    std::variant<std::monostate, std::int16_t, std::int32_t, bool, float, double, std::string, com::Font,
+                 com::Colour>
         v_;
 };
 
@@ -166,11 +178,9 @@ protected:
 class IPropertyBag {
 public:
     // The stored value of key, or default_value when the bag has no such key.
-    virtual HRESULT ReadProperty(const std::string& key, const Variant& default_value,
-                                 Variant* out) = 0;
+    virtual HRESULT ReadProperty(const std::string& key, const Variant& default_value, Variant* out) = 0;
     // Stores value under key (every value is stored, also one equal to its default).
-    virtual HRESULT WriteProperty(const std::string& key, const Variant& value,
-                                  const Variant& default_value) = 0;
+    virtual HRESULT WriteProperty(const std::string& key, const Variant& value, const Variant& default_value) = 0;
 
 protected:
     ~IPropertyBag() = default;
@@ -205,11 +215,11 @@ struct Rgba {
 // One child of a control as the host may list it: position and size in twips.
 struct ChildInfo {
     std::string name;
-    std::string kind;    // "Image" or "Label"
+    std::string kind; // "Image" or "Label"
     float left = 0, top = 0, width = 0, height = 0;
     bool visible = true;
-    std::string picture; // an image's picture: its resource name, empty if none
-    std::string caption; // a label's caption
+    std::string picture;          // an image's picture: its resource name, empty if none
+    std::string caption;          // a label's caption
     std::uint32_t fore_color = 0; // a label's text colour, as set (0xBBGGRR or a system colour)
 };
 
@@ -262,11 +272,11 @@ protected:
 // ---------------------------------------------------------------- type library
 
 enum TypeFlags : std::uint32_t {
-    kControl = 0x1,       // class: a control
+    kControl = 0x1, // class: a control
     kHidden = 0x2,
     kDual = 0x4,
     kNonExtensible = 0x8,
-    kDispatch = 0x10,     // a dispatch interface
+    kDispatch = 0x10, // a dispatch interface
     kOleAutomation = 0x20,
 };
 
@@ -323,7 +333,8 @@ inline constexpr Guid IID_IUnknown{0x00000000, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0
 inline constexpr Guid IID_IClassFactory{0x00000001, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 inline constexpr Guid IID_IControl{0x6D0A61E2, 0x3B1C, 0x4F57, {0x9A, 0x44, 0x1E, 0x52, 0x7C, 0x0B, 0xD3, 0x81}};
 // Gives the library's type library: QueryInterface(IID_ITypeLibProvider) on a control.
-inline constexpr Guid IID_ITypeLibProvider{0x6D0A61E3, 0x3B1C, 0x4F57, {0x9A, 0x44, 0x1E, 0x52, 0x7C, 0x0B, 0xD3, 0x81}};
+inline constexpr Guid IID_ITypeLibProvider{
+    0x6D0A61E3, 0x3B1C, 0x4F57, {0x9A, 0x44, 0x1E, 0x52, 0x7C, 0x0B, 0xD3, 0x81}};
 
 class ITypeLibProvider : public IUnknown {
 public:

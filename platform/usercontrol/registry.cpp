@@ -93,8 +93,7 @@ public:
         if (fd_ < 0)
             throw RegistryError(lock + ": cannot be opened: " + std::strerror(errno));
         int result;
-        while ((result = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
-        }
+        while ((result = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {}
         if (result != 0) {
             int error = errno;
             ::close(fd_);

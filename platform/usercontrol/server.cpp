@@ -63,9 +63,9 @@ private:
 class ControlObject final : public com::IControl, public com::ITypeLibProvider, private Counted {
 public:
     ControlObject(const Library& library, std::unique_ptr<UserControl> control)
-        : library_(library), control_(std::move(control))
-    {
-    }
+        : library_(library),
+          control_(std::move(control))
+    {}
     ~ControlObject() override
     {
         if (site_)
@@ -297,8 +297,7 @@ public:
             return com::S_OK;
         }
         long held = g_locks.load();
-        while (held > 0 && !g_locks.compare_exchange_weak(held, held - 1)) {
-        }
+        while (held > 0 && !g_locks.compare_exchange_weak(held, held - 1)) {}
         return held > 0 ? com::S_OK : com::E_UNEXPECTED;
     }
 
@@ -384,8 +383,7 @@ com::HRESULT unregister_server(const Library& library)
     });
 }
 
-com::HRESULT get_class_object(const Library& library, const com::Guid& clsid, const com::Guid& iid,
-                              void** out)
+com::HRESULT get_class_object(const Library& library, const com::Guid& clsid, const com::Guid& iid, void** out)
 {
     if (!out)
         return com::E_POINTER;
@@ -408,8 +406,8 @@ com::HRESULT can_unload_now()
     return g_objects == 0 && g_locks == 0 ? com::S_OK : com::S_FALSE;
 }
 
-com::TypeMember property(const char* name, com::TypeMember::Kind kind, std::int32_t dispid, com::Variant::Type type,
-                         const char* type_name)
+com::TypeMember property(const char* name, com::TypeMember::Kind kind, std::int32_t dispid,
+                         com::Variant::Type type, const char* type_name)
 {
     return {name, kind, dispid, type, type_name, {}, ""};
 }

@@ -28,14 +28,13 @@ struct Library {
 
 com::HRESULT register_server(const Library& library);
 com::HRESULT unregister_server(const Library& library);
-com::HRESULT get_class_object(const Library& library, const com::Guid& clsid, const com::Guid& iid,
-                              void** out);
+com::HRESULT get_class_object(const Library& library, const com::Guid& clsid, const com::Guid& iid, void** out);
 com::HRESULT can_unload_now();
 
 // Members of a type library's interfaces: a property procedure (its type, and
 // the enumeration that types it, if any) and an event.
-com::TypeMember property(const char* name, com::TypeMember::Kind kind, std::int32_t dispid, com::Variant::Type type,
-                         const char* type_name = "");
+com::TypeMember property(const char* name, com::TypeMember::Kind kind, std::int32_t dispid,
+                         com::Variant::Type type, const char* type_name = "");
 com::TypeMember event(const char* name, std::int32_t dispid, std::vector<com::TypeParam> params,
                       const char* help = "");
 
@@ -47,13 +46,22 @@ reg::Entries registry_entries(const Library& library, const std::string& path);
 
 // Defines a control library's four exports over its `uc::Library`; used once in
 // each library, at namespace scope.
-#define USERCONTROL_EXPORTS(library)                                                              \
-    extern "C" {                                                                                  \
-    com::HRESULT DllRegisterServer() { return uc::register_server(library); }                     \
-    com::HRESULT DllUnregisterServer() { return uc::unregister_server(library); }                 \
-    com::HRESULT DllGetClassObject(const com::Guid& clsid, const com::Guid& iid, void** out)      \
-    {                                                                                             \
-        return uc::get_class_object(library, clsid, iid, out);                                    \
-    }                                                                                             \
-    com::HRESULT DllCanUnloadNow() { return uc::can_unload_now(); }                               \
+#define USERCONTROL_EXPORTS(library)                                                                              \
+    extern "C" {                                                                                                  \
+    com::HRESULT DllRegisterServer()                                                                              \
+    {                                                                                                             \
+        return uc::register_server(library);                                                                      \
+    }                                                                                                             \
+    com::HRESULT DllUnregisterServer()                                                                            \
+    {                                                                                                             \
+        return uc::unregister_server(library);                                                                    \
+    }                                                                                                             \
+    com::HRESULT DllGetClassObject(const com::Guid& clsid, const com::Guid& iid, void** out)                      \
+    {                                                                                                             \
+        return uc::get_class_object(library, clsid, iid, out);                                                    \
+    }                                                                                                             \
+    com::HRESULT DllCanUnloadNow()                                                                                \
+    {                                                                                                             \
+        return uc::can_unload_now();                                                                              \
+    }                                                                                                             \
     }

@@ -106,10 +106,7 @@ public:
 
     // Loads a character's glyph with these FreeType flags; false when FreeType
     // cannot (a glyph too large to render whole, for one).
-    bool load(char32_t c, FT_Int32 flags)
-    {
-        return FT_Load_Glyph(face_, FT_Get_Char_Index(face_, c), flags) == 0;
-    }
+    bool load(char32_t c, FT_Int32 flags) { return FT_Load_Glyph(face_, FT_Get_Char_Index(face_, c), flags) == 0; }
     // The loaded glyph's advance in pixels.
     int advance() const { return static_cast<int>((face_->glyph->advance.x + 32) >> 6); }
 

@@ -72,9 +72,13 @@ void WriteProperty(com::IPropertyBag& bag, const std::string& key, const com::Va
 // ---------------------------------------------------------------- children
 
 Image::Image(std::string name, float left, float top, float width, float height, bool stretch)
-    : Left(left), Top(top), Width(width), Height(height), Stretch(stretch), name_(std::move(name))
-{
-}
+    : Left(left),
+      Top(top),
+      Width(width),
+      Height(height),
+      Stretch(stretch),
+      name_(std::move(name))
+{}
 
 void Image::Picture(PicturePtr picture)
 {
@@ -86,9 +90,12 @@ void Image::Picture(PicturePtr picture)
 }
 
 Label::Label(std::string name, float left, float top, float width, float height)
-    : Left(left), Top(top), Width(width), Height(height), name_(std::move(name))
-{
-}
+    : Left(left),
+      Top(top),
+      Width(width),
+      Height(height),
+      name_(std::move(name))
+{}
 
 void Label::Caption(std::string caption)
 {
@@ -154,7 +161,10 @@ bool surface_holds(float width, float height)
 }
 
 UserControl::UserControl(std::span<const Resource> resources, float width, float height)
-    : resources_(resources), width_(width), height_(height), hwnd_(next_handle()),
+    : resources_(resources),
+      width_(width),
+      height_(height),
+      hwnd_(next_handle()),
       surface_(0, 0, colorref(back_color_))
 {
     resize_surface(width_, height_);
@@ -363,7 +373,8 @@ com::Rgba UserControl::render() const
         std::int64_t text_left = left;
         if (label->Centred)
             text_left += (std::llround(label->Width / screen::kTwipsPerPixel) -
-                          measure_text(label->Font(), label->Caption()).width) / 2;
+                          measure_text(label->Font(), label->Caption()).width) /
+                         2;
         draw_text(canvas, text_left, top, label->Font(), label->Caption(), screen::rgb(label->ForeColor));
     }
     // Pixels of the mask colour in the mask picture, and those it does not

@@ -145,9 +145,18 @@ public:
     virtual void UserControl_LostFocus() {}
     virtual void UserControl_Click() {}
     virtual void UserControl_DblClick() {}
-    virtual void UserControl_MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y) { (void)Button, (void)Shift, (void)X, (void)Y; }
-    virtual void UserControl_MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y) { (void)Button, (void)Shift, (void)X, (void)Y; }
-    virtual void UserControl_MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y) { (void)Button, (void)Shift, (void)X, (void)Y; }
+    virtual void UserControl_MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y)
+    {
+        (void)Button, (void)Shift, (void)X, (void)Y;
+    }
+    virtual void UserControl_MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y)
+    {
+        (void)Button, (void)Shift, (void)X, (void)Y;
+    }
+    virtual void UserControl_MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y)
+    {
+        (void)Button, (void)Shift, (void)X, (void)Y;
+    }
     virtual void UserControl_KeyDown(std::int16_t KeyCode, std::int16_t Shift) { (void)KeyCode, (void)Shift; }
     virtual void UserControl_KeyUp(std::int16_t KeyCode, std::int16_t Shift) { (void)KeyCode, (void)Shift; }
     virtual void UserControl_KeyPress(std::int16_t KeyAscii) { (void)KeyAscii; }
@@ -186,7 +195,7 @@ public:
     static constexpr std::int16_t kScaleTwips = 1;
     static constexpr std::int16_t kScalePixels = 3;
     std::int16_t ScaleMode = kScaleTwips;
-    float ScaleWidth() const;   // in the scale's unit
+    float ScaleWidth() const; // in the scale's unit
     float ScaleHeight() const;
     bool AutoRedraw = false; // persistent drawing
     std::int16_t FillStyle = 1;
@@ -253,14 +262,38 @@ void WriteProperty(com::IPropertyBag& bag, const std::string& key, const com::Va
                    const com::Variant& default_value);
 
 // Event arguments go by reference: the host may change them.
-inline com::Variant to_variant(std::int16_t v) { return com::Variant(v); }
-inline com::Variant to_variant(std::int32_t v) { return com::Variant(v); }
-inline com::Variant to_variant(float v) { return com::Variant(v); }
-inline com::Variant to_variant(bool v) { return com::Variant(v); }
-inline void from_variant(const com::Variant& v, std::int16_t& out) { out = v.to_integer(); }
-inline void from_variant(const com::Variant& v, std::int32_t& out) { out = v.to_long(); }
-inline void from_variant(const com::Variant& v, float& out) { out = v.to_single(); }
-inline void from_variant(const com::Variant& v, bool& out) { out = v.to_bool(); }
+inline com::Variant to_variant(std::int16_t v)
+{
+    return com::Variant(v);
+}
+inline com::Variant to_variant(std::int32_t v)
+{
+    return com::Variant(v);
+}
+inline com::Variant to_variant(float v)
+{
+    return com::Variant(v);
+}
+inline com::Variant to_variant(bool v)
+{
+    return com::Variant(v);
+}
+inline void from_variant(const com::Variant& v, std::int16_t& out)
+{
+    out = v.to_integer();
+}
+inline void from_variant(const com::Variant& v, std::int32_t& out)
+{
+    out = v.to_long();
+}
+inline void from_variant(const com::Variant& v, float& out)
+{
+    out = v.to_single();
+}
+inline void from_variant(const com::Variant& v, bool& out)
+{
+    out = v.to_bool();
+}
 
 template <class... Args>
 void UserControl::RaiseEvent(std::int32_t dispid, Args&... args)

@@ -64,8 +64,8 @@ int main(int argc, char** argv)
         return 0;
     }
     if (command == "sweep" && argc == 4) {
-        for (const frame_test::FrameCase& c : frame_test::random_cases(std::strtoull(argv[2], nullptr, 10),
-                                                                       std::atoi(argv[3])))
+        for (const frame_test::FrameCase& c :
+             frame_test::random_cases(std::strtoull(argv[2], nullptr, 10), std::atoi(argv[3])))
             std::cout << frame_test::to_line(c) << "\n";
         return 0;
     }

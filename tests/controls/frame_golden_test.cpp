@@ -16,7 +16,10 @@ struct Golden {
     std::string png;
 };
 
-void PrintTo(const Golden& golden, std::ostream* out) { *out << frame_test::to_line(golden.frame); }
+void PrintTo(const Golden& golden, std::ostream* out)
+{
+    *out << frame_test::to_line(golden.frame);
+}
 
 std::vector<Golden> goldens(const std::string& dir)
 {
@@ -43,7 +46,10 @@ TEST_P(FrameGolden, AsARealGdiDrawsIt)
     EXPECT_EQ(gdi_test::count_differences(ours, *golden, &first), 0) << "the first at " << first;
 }
 
-std::string name_of(const testing::TestParamInfo<Golden>& info) { return info.param.frame.name; }
+std::string name_of(const testing::TestParamInfo<Golden>& info)
+{
+    return info.param.frame.name;
+}
 
 INSTANTIATE_TEST_SUITE_P(Chosen, FrameGolden, testing::ValuesIn(goldens(GOLDEN_DIR)), name_of);
 INSTANTIATE_TEST_SUITE_P(Sweep, FrameGolden, testing::ValuesIn(goldens(GOLDEN_DIR "/sweep")), name_of);

@@ -35,19 +35,19 @@ uc::PicturePtr bitmap(const std::string& name)
 TEST(GlintbuttonSkins, NamesSizesAndDepth)
 {
     const char* const skins[] = {
-        "NORMALLTC",   "NORMALTOP",     "NORMALRTC",    "NORMALLEFT",   "NORMALRIGHT",  "NORMALRBC",
-        "NORMALLBC",   "NORMALBOTTOM",  "NORMALCENTER", "NORMALLTCN",   "NORMALTOPN",   "NORMALRTCN",
-        "NORMALLEFTN", "NORMALRIGHTN",  "NORMALRBCN",   "NORMALLBCN",   "NORMALBUTTOMN", "NORMALCENTERN",
-        "OVERLTC",     "OVERTOP",       "OVERRTC",      "OVERLEFT",     "OVERRIGHT",    "OVERRBC",
-        "OVERLBC",     "OVERBOTTOM",    "OVERCENTER",   "OVERLTCN",     "OVERTOPN",     "OVERRTCN",
-        "OVERLEFTN",   "OVERRIGHTN",    "OVERRBCN",     "OVERLBCN",     "OVERBUTTOMN",  "OVERCENTERN",
-        "FOCUSLTC",    "FOCUSTOP",      "FOCUSRTC",     "FOCUSLEFT",    "FOCUSRIGHT",   "FOCUSRBC",
-        "FOCUSLBC",    "FOCUSBOTTOM",   "FOCUSCENTER",  "FOCUSLTCN",    "FOCUSTOPN",    "FOCUSRTCN",
-        "FOCUSLEFTN",  "FOCUSRIGHTN",   "FOCUSRBCN",    "FOCUSLBCN",    "FOCUSBUTTOMN", "FOCUSCENTERN",
-        "DOWNLTC",     "DOWNTOP",       "DOWNRTC",      "DOWNLEFT",     "DOWNRIGHT",    "DOWNRBC",
-        "DOWNLBC",     "DOWNBOTTOM",    "DOWNCENTER",   "DOWNLTCN",     "DOWNTOPN",     "DOWNRTCN",
-        "DOWNLEFTN",   "DOWNRIGHTN",    "DOWNRBCN",     "DOWNLBCN",     "DOWNBOTTOMN",  "DOWNCENTERN",
-        "DISABLEDLTC", "DISABLEDTOP",   "DISABLEDRTC",  "DISABLEDLEFT", "DISABLEDRIGHT", "DISABLEDRBC",
+        "NORMALLTC",   "NORMALTOP",      "NORMALRTC",      "NORMALLEFT",   "NORMALRIGHT",   "NORMALRBC",
+        "NORMALLBC",   "NORMALBOTTOM",   "NORMALCENTER",   "NORMALLTCN",   "NORMALTOPN",    "NORMALRTCN",
+        "NORMALLEFTN", "NORMALRIGHTN",   "NORMALRBCN",     "NORMALLBCN",   "NORMALBUTTOMN", "NORMALCENTERN",
+        "OVERLTC",     "OVERTOP",        "OVERRTC",        "OVERLEFT",     "OVERRIGHT",     "OVERRBC",
+        "OVERLBC",     "OVERBOTTOM",     "OVERCENTER",     "OVERLTCN",     "OVERTOPN",      "OVERRTCN",
+        "OVERLEFTN",   "OVERRIGHTN",     "OVERRBCN",       "OVERLBCN",     "OVERBUTTOMN",   "OVERCENTERN",
+        "FOCUSLTC",    "FOCUSTOP",       "FOCUSRTC",       "FOCUSLEFT",    "FOCUSRIGHT",    "FOCUSRBC",
+        "FOCUSLBC",    "FOCUSBOTTOM",    "FOCUSCENTER",    "FOCUSLTCN",    "FOCUSTOPN",     "FOCUSRTCN",
+        "FOCUSLEFTN",  "FOCUSRIGHTN",    "FOCUSRBCN",      "FOCUSLBCN",    "FOCUSBUTTOMN",  "FOCUSCENTERN",
+        "DOWNLTC",     "DOWNTOP",        "DOWNRTC",        "DOWNLEFT",     "DOWNRIGHT",     "DOWNRBC",
+        "DOWNLBC",     "DOWNBOTTOM",     "DOWNCENTER",     "DOWNLTCN",     "DOWNTOPN",      "DOWNRTCN",
+        "DOWNLEFTN",   "DOWNRIGHTN",     "DOWNRBCN",       "DOWNLBCN",     "DOWNBOTTOMN",   "DOWNCENTERN",
+        "DISABLEDLTC", "DISABLEDTOP",    "DISABLEDRTC",    "DISABLEDLEFT", "DISABLEDRIGHT", "DISABLEDRBC",
         "DISABLEDLBC", "DISABLEDBOTTOM", "DISABLEDCENTER",
     };
     // Width and height of a piece by its suffix, plain and "N".
@@ -55,10 +55,9 @@ TEST(GlintbuttonSkins, NamesSizesAndDepth)
         const char* suffix;
         int width, height, width_n;
     };
-    const Size sizes[] = {{"LTC", 3, 3, 3},   {"TOP", 75, 3, 67},   {"RTC", 3, 3, 3},
-                          {"LEFT", 2, 15, 2}, {"RIGHT", 2, 15, 2},  {"RBC", 3, 3, 3},
-                          {"LBC", 3, 3, 3},   {"BOTTOM", 75, 3, 67}, {"BUTTOM", 75, 3, 67},
-                          {"CENTER", 77, 15, 69}};
+    const Size sizes[] = {{"LTC", 3, 3, 3},      {"TOP", 75, 3, 67},    {"RTC", 3, 3, 3}, {"LEFT", 2, 15, 2},
+                          {"RIGHT", 2, 15, 2},   {"RBC", 3, 3, 3},      {"LBC", 3, 3, 3}, {"BOTTOM", 75, 3, 67},
+                          {"BUTTOM", 75, 3, 67}, {"CENTER", 77, 15, 69}};
     EXPECT_EQ(glint::skin_resources().size(), std::size(skins) + 1); // and the toolbox picture
     for (std::string name : skins) {
         SCOPED_TRACE(name);
@@ -90,11 +89,11 @@ constexpr std::uint32_t kWhite = 0xFFFFFF, kOutline = 0x003C74;
 struct Look {
     const char* prefix;
     bool n;
-    Rgb top1, top2;             // the top edge's two rows under the outer line
-    Rgb bottom0, bottom1;       // the bottom edge's two rows over it
-    Rgb side_top, side_bottom;  // the left edge's band, first and last row
+    Rgb top1, top2;                // the top edge's two rows under the outer line
+    Rgb bottom0, bottom1;          // the bottom edge's two rows over it
+    Rgb side_top, side_bottom;     // the left edge's band, first and last row
     Rgb centre_top, centre_bottom; // the centre's middle column
-    Rgb column;                 // the centre's first column, first row
+    Rgb column;                    // the centre's first column, first row
 };
 
 const Look kLooks[] = {
@@ -132,11 +131,16 @@ TEST(GlintbuttonSkins, LookOfEachStateAndStyle)
             EXPECT_EQ(at(state + corner + s, 1, 1), kOutline) << corner; // the round join
         }
         const std::tuple<const char*, std::string, int, int, Rgb> bands[] = {
-            {"top1", "TOP", 10, 1, l.top1},           {"top2", "TOP", 10, 2, l.top2},
-            {"bottom0", bottom, 10, 0, l.bottom0},     {"bottom1", bottom, 10, 1, l.bottom1},
-            {"side_top", "LEFT", 1, 0, l.side_top},    {"side_bottom", "LEFT", 1, 14, l.side_bottom},
-            {"centre_top", "CENTER", 30, 0, l.centre_top}, {"centre_bottom", "CENTER", 30, 14, l.centre_bottom},
-            {"column", "CENTER", 0, 0, l.column},      {"column", "CENTER", -1, 0, l.column},
+            {"top1", "TOP", 10, 1, l.top1},
+            {"top2", "TOP", 10, 2, l.top2},
+            {"bottom0", bottom, 10, 0, l.bottom0},
+            {"bottom1", bottom, 10, 1, l.bottom1},
+            {"side_top", "LEFT", 1, 0, l.side_top},
+            {"side_bottom", "LEFT", 1, 14, l.side_bottom},
+            {"centre_top", "CENTER", 30, 0, l.centre_top},
+            {"centre_bottom", "CENTER", 30, 14, l.centre_bottom},
+            {"column", "CENTER", 0, 0, l.column},
+            {"column", "CENTER", -1, 0, l.column},
         };
         for (auto [what, piece, x, y, colour] : bands) {
             if (colour) {
@@ -163,8 +167,8 @@ public:
     std::uint32_t Release() override { return 1; }
     com::HRESULT OnEvent(std::int32_t dispid, com::Variant*, int) override
     {
-        static const char* const names[] = {"", "Click", "KeyPress", "KeyUp", "MouseDown", "MouseMove", "MouseUp",
-                                            "KeyDown"};
+        static const char* const names[] = {"",          "Click",     "KeyPress", "KeyUp",
+                                            "MouseDown", "MouseMove", "MouseUp",  "KeyDown"};
         seen.push_back({names[dispid], pictures()});
         return com::S_OK;
     }
@@ -196,22 +200,19 @@ struct LoadCase {
 };
 
 const LoadCase kLoadCases[] = {
-    {"focus gained: loaded, and once more after the outside move",
-     [](GlintStyleButton&) {}, [](GlintStyleButton& b) { b.UserControl_GotFocus(); }, "load MouseMove load",
-     glint::StateFocus},
+    {"focus gained: loaded, and once more after the outside move", [](GlintStyleButton&) {},
+     [](GlintStyleButton& b) { b.UserControl_GotFocus(); }, "load MouseMove load", glint::StateFocus},
     {"focus gained while the focus skin is the state: no second load",
      [](GlintStyleButton& b) { b.UserControl_GotFocus(); }, [](GlintStyleButton& b) { b.UserControl_GotFocus(); },
      "load MouseMove", glint::StateFocus},
-    {"focus lost: loaded even when already normal",
-     [](GlintStyleButton&) {}, [](GlintStyleButton& b) { b.UserControl_LostFocus(); }, "load",
-     glint::StateNormal},
+    {"focus lost: loaded even when already normal", [](GlintStyleButton&) {},
+     [](GlintStyleButton& b) { b.UserControl_LostFocus(); }, "load", glint::StateNormal},
     {"left press: loaded even when already pressed",
      [](GlintStyleButton& b) { b.UserControl_MouseDown(1, 0, 5, 5); },
      [](GlintStyleButton& b) { b.UserControl_MouseDown(1, 0, 5, 5); }, "load MouseDown", glint::StateDown},
     {"right press: no load", [](GlintStyleButton&) {},
      [](GlintStyleButton& b) { b.UserControl_MouseDown(2, 0, 5, 5); }, "MouseDown", glint::StateNormal},
-    {"left release, focused: loaded before the click",
-     [](GlintStyleButton& b) { b.UserControl_GotFocus(); },
+    {"left release, focused: loaded before the click", [](GlintStyleButton& b) { b.UserControl_GotFocus(); },
      [](GlintStyleButton& b) { b.UserControl_MouseUp(1, 0, 5, 5); }, "load Click", glint::StateFocus},
     {"left release, not focused: nothing", [](GlintStyleButton&) {},
      [](GlintStyleButton& b) { b.UserControl_MouseUp(1, 0, 5, 5); }, "", glint::StateNormal},
@@ -230,8 +231,7 @@ const LoadCase kLoadCases[] = {
      [](GlintStyleButton& b) { b.UserControl_MouseMove(0, 0, -1, 5); }, "MouseMove load", glint::StateNormal},
     {"leaving, not focused, already normal: no load", [](GlintStyleButton&) {},
      [](GlintStyleButton& b) { b.UserControl_MouseMove(0, 0, -1, 5); }, "MouseMove", glint::StateNormal},
-    {"space pressed: loaded before the press's event",
-     [](GlintStyleButton& b) { b.UserControl_GotFocus(); },
+    {"space pressed: loaded before the press's event", [](GlintStyleButton& b) { b.UserControl_GotFocus(); },
      [](GlintStyleButton& b) { b.UserControl_KeyDown(32, 0); }, "load MouseDown KeyDown", glint::StateDown},
     {"space released, focused: loaded before the click, nothing at the move",
      [](GlintStyleButton& b) {

@@ -19,8 +19,7 @@ using com::Variant;
 
 namespace {
 
-constexpr std::int32_t kEnabled = 0x68030000, kFont = 0x68030001, kCaption = 0x68030002,
-                       kStyle = 0x68030003;
+constexpr std::int32_t kEnabled = 0x68030000, kFont = 0x68030001, kCaption = 0x68030002, kStyle = 0x68030003;
 
 struct Exports {
     void* handle = nullptr;
@@ -95,8 +94,7 @@ protected:
         ASSERT_NE(x_.handle, nullptr) << dlerror();
         x_.Register = reinterpret_cast<decltype(x_.Register)>(dlsym(x_.handle, "DllRegisterServer"));
         x_.Unregister = reinterpret_cast<decltype(x_.Unregister)>(dlsym(x_.handle, "DllUnregisterServer"));
-        x_.GetClassObject =
-            reinterpret_cast<decltype(x_.GetClassObject)>(dlsym(x_.handle, "DllGetClassObject"));
+        x_.GetClassObject = reinterpret_cast<decltype(x_.GetClassObject)>(dlsym(x_.handle, "DllGetClassObject"));
         x_.CanUnloadNow = reinterpret_cast<decltype(x_.CanUnloadNow)>(dlsym(x_.handle, "DllCanUnloadNow"));
         ASSERT_TRUE(x_.Register && x_.Unregister && x_.GetClassObject && x_.CanUnloadNow);
         ASSERT_EQ(x_.Register(), com::S_OK);
@@ -178,10 +176,10 @@ protected:
 };
 
 const com::Font kTahoma{"Tahoma", 8.25, 400, 0, false, false, false};
-const std::vector<std::string> kNormalN{"NORMALLTCN",   "NORMALTOPN",  "NORMALRTCN",
-                                        "NORMALLEFTN",  "NORMALCENTERN", "NORMALRIGHTN",
-                                        "NORMALLBCN",   "NORMALBUTTOMN", "NORMALRBCN"};
-const std::vector<std::string> kNormal{"NORMALLTC",  "NORMALTOP",    "NORMALRTC", "NORMALLEFT", "NORMALCENTER",
+const std::vector<std::string> kNormalN{"NORMALLTCN",  "NORMALTOPN",    "NORMALRTCN",
+                                        "NORMALLEFTN", "NORMALCENTERN", "NORMALRIGHTN",
+                                        "NORMALLBCN",  "NORMALBUTTOMN", "NORMALRBCN"};
+const std::vector<std::string> kNormal{"NORMALLTC",   "NORMALTOP", "NORMALRTC",    "NORMALLEFT", "NORMALCENTER",
                                        "NORMALRIGHT", "NORMALLBC", "NORMALBOTTOM", "NORMALRBC"};
 
 } // namespace
@@ -272,17 +270,18 @@ TEST_F(Glintbutton, RegisterAndUnregisterKeepOtherLibrariesEntries)
     ASSERT_EQ(x_.Register(), com::S_OK); // again: same entries
     EXPECT_EQ(reg::load(file), before);
     std::string key = "CLSID\\" + com::to_string(clsid_);
-    EXPECT_EQ(before.at(key + "\\InprocServer32"),
-              std::filesystem::canonical(GLINTBUTTON_LIBRARY).string());
+    EXPECT_EQ(before.at(key + "\\InprocServer32"), std::filesystem::canonical(GLINTBUTTON_LIBRARY).string());
     EXPECT_EQ(before.at(key + "\\ProgID"), "Glintbutton.GlintStyleButton");
     EXPECT_EQ(before.at(key), "GlintStyleButton");
 
     ASSERT_EQ(x_.Unregister(), com::S_OK);
-    EXPECT_EQ(reg::load(file),
-              (reg::Entries{{"CLSID\\{other}\\InprocServer32", "/lib/other.so"}, {"Other.Class\\CLSID", "{other}"}}));
+    EXPECT_EQ(reg::load(file), (reg::Entries{{"CLSID\\{other}\\InprocServer32", "/lib/other.so"},
+                                             {"Other.Class\\CLSID", "{other}"}}));
 
     // A registry file that is not ours to read stays as it is.
-    { std::ofstream(file) << "CLSID\\{x}=1\ngarbage line\n"; }
+    {
+        std::ofstream(file) << "CLSID\\{x}=1\ngarbage line\n";
+    }
     EXPECT_EQ(x_.Register(), com::SELFREG_E_CLASS);
     EXPECT_EQ(x_.Unregister(), com::SELFREG_E_CLASS);
     std::ifstream in(file);
@@ -322,13 +321,33 @@ TEST_F(Glintbutton, AccessKeyFollowsTheCaption)
 {
     create();
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""},       {"&", ""},       {"P", ""},      {"&P", "p"},       {"Save", ""},
-        {"Sa&ve", "v"}, {"Save&", ""},   {"&&", ""},     {"a&&b", ""},      {"&&x&y", "y"},
-        {"&&x&", ""},   {"&&x&&y", ""},  {"&&&x", "x"},  {"& ", " "},        {"&Éa", "é"},
-        {"x&&", ""},    {"&a&b", "a"},
+        {"", ""},
+        {"&", ""},
+        {"P", ""},
+        {"&P", "p"},
+        {"Save", ""},
+        {"Sa&ve", "v"},
+        {"Save&", ""},
+        {"&&", ""},
+        {"a&&b", ""},
+        {"&&x&y", "y"},
+        {"&&x&", ""},
+        {"&&x&&y", ""},
+        {"&&&x", "x"},
+        {"& ", " "},
+        {"&Éa", "é"},
+        {"x&&", ""},
+        {"&a&b", "a"},
         // Beyond Latin-1: lower case as Unicode maps it, one character for one.
-        {"&Ωmega", "ω"}, {"&Жук", "ж"},   {"Ŀ&Œuvre", "œ"}, {"&İ", "i"},      {"&ẞ", "ß"},
-        {"&𐐀", "𐐨"},   {"&ω", "ω"},     {"&中", "中"},   {"&Ⅷ", "ⅷ"},
+        {"&Ωmega", "ω"},
+        {"&Жук", "ж"},
+        {"Ŀ&Œuvre", "œ"},
+        {"&İ", "i"},
+        {"&ẞ", "ß"},
+        {"&𐐀", "𐐨"},
+        {"&ω", "ω"},
+        {"&中", "中"},
+        {"&Ⅷ", "ⅷ"},
     };
     for (auto [caption, key] : cases) {
         SCOPED_TRACE(caption);
@@ -523,8 +542,9 @@ TEST_F(Glintbutton, AFontIsKeptSavedAndRestoredWithinOneRange)
     // Beyond it: the Set fails with error 380 and keeps the font it had, and
     // the bag file refuses such a font as well.
     const com::Font beyond[] = {
-        {"Tahoma", 0, 400, 0}, {"Tahoma", -8.25, 400, 0}, {"Tahoma", kInf, 400, 0},
-        {"Tahoma", std::nan(""), 400, 0}, {"Tahoma", 8.25, -1, 0}, {"Tahoma", 8.25, 1001, 0},
+        {"Tahoma", 0, 400, 0},     {"Tahoma", -8.25, 400, 0},
+        {"Tahoma", kInf, 400, 0},  {"Tahoma", std::nan(""), 400, 0},
+        {"Tahoma", 8.25, -1, 0},   {"Tahoma", 8.25, 1001, 0},
         {"Tahoma", 8.25, 400, -1}, {"Tahoma", 8.25, 400, 256},
     };
     create();
@@ -563,8 +583,8 @@ TEST_F(Glintbutton, RestoreStopsAtAValueThatDoesNotConvert)
         {"GlintBtnStyle = Text \"x\"\nEnabled = Boolean False\n", com::from_failure(13), 0, true, "GlintButton"},
         {"GlintBtnStyle = Double 3e9\n", com::from_failure(6), 0, true, "GlintButton"},
         // Earlier reads stay applied, later ones do not run.
-        {"GlintBtnStyle = Long 5\nEnabled = Text \"abc\"\nCaption = Text \"X\"\n", com::from_failure(13), 5,
-         true, "GlintButton"},
+        {"GlintBtnStyle = Long 5\nEnabled = Text \"abc\"\nCaption = Text \"X\"\n", com::from_failure(13), 5, true,
+         "GlintButton"},
         {"GlintBtnStyle = Long 5\nEnabled = Boolean False\nFont = Text \"Tahoma\"\nCaption = Text \"X\"\n",
          com::from_failure(424), 5, false, "GlintButton"},
         // Convertible values of other types are taken.
@@ -586,4 +606,3 @@ TEST_F(Glintbutton, RestoreStopsAtAValueThatDoesNotConvert)
         control_ = nullptr;
     }
 }
-

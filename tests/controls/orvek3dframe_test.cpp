@@ -23,7 +23,8 @@ constexpr std::int32_t kDark = 96 + 256 * 96 + 65536 * 223;
 
 // A newly placed frame of w x h twips with the given shape and border width
 // (stored as a bag would store them: no clamping).
-std::unique_ptr<cOrvek3Dframe> make_frame(float w, float h, std::int32_t shape = orvek::Rectangle, std::int32_t bw = 3)
+std::unique_ptr<cOrvek3Dframe> make_frame(float w, float h, std::int32_t shape = orvek::Rectangle,
+                                          std::int32_t bw = 3)
 {
     auto f = std::make_unique<cOrvek3Dframe>();
     f->UserControl_Initialize();
@@ -34,7 +35,8 @@ std::unique_ptr<cOrvek3Dframe> make_frame(float w, float h, std::int32_t shape =
     return f;
 }
 
-std::unique_ptr<cOrvek3Dframe> make_frame_px(int w, int h, std::int32_t shape = orvek::Rectangle, std::int32_t bw = 3)
+std::unique_ptr<cOrvek3Dframe> make_frame_px(int w, int h, std::int32_t shape = orvek::Rectangle,
+                                             std::int32_t bw = 3)
 {
     return make_frame(w * 15.0f, h * 15.0f, shape, bw);
 }
@@ -89,8 +91,8 @@ TEST(FrameColours, TonesByContrast)
         {kBorder, 32, rgb(160, 160, 255), rgb(96, 96, 223)},
         {kBorder, 64, rgb(192, 192, 255), rgb(64, 64, 191)},
         {kBorder, 128, rgb(255, 255, 255), rgb(0, 0, 127)},
-        {kBorder, -32, rgb(96, 96, 223), rgb(160, 160, 255)},             // a negative contrast swaps them
-        {static_cast<std::int32_t>(0x80000010u), 32, 0, 0},              // channels -240, -255, -255
+        {kBorder, -32, rgb(96, 96, 223), rgb(160, 160, 255)}, // a negative contrast swaps them
+        {static_cast<std::int32_t>(0x80000010u), 32, 0, 0},   // channels -240, -255, -255
         {rgb(10, 20, 30), 1000, rgb(255, 255, 255), 0},
     };
     for (const Case& c : cases) {
@@ -112,20 +114,20 @@ TEST(FrameRectangle, TheEightLinesOfA320x240Control)
     EXPECT_EQ(calls_of(calls, "CreateBrushIndirect"), (std::vector<Args>{{0, 0xFFFFFF, 8}}));
     EXPECT_EQ(calls_of(calls, "CreatePen").front(), (Args{0, 3, kBorder}));
     EXPECT_EQ(lines_of(calls), (std::vector<Args>{
-                                {0, 0, 320, 0, kLight},
-                                {0, 0, 0, 240, kLight},
-                                {318, 0, 318, 240, kDark},
-                                {0, 238, 320, 238, kDark},
-                                {4, 4, 316, 4, kDark},
-                                {4, 4, 4, 236, kDark},
-                                {4, 235, 316, 235, kLight},
-                                {315, 4, 315, 236, kLight},
-                            }));
+                                   {0, 0, 320, 0, kLight},
+                                   {0, 0, 0, 240, kLight},
+                                   {318, 0, 318, 240, kDark},
+                                   {0, 238, 320, 238, kDark},
+                                   {4, 4, 316, 4, kDark},
+                                   {4, 4, 4, 236, kDark},
+                                   {4, 235, 316, 235, kLight},
+                                   {315, 4, 315, 236, kLight},
+                               }));
 
     // Contrast 128 makes the light tone white, the back colour: its lines vanish.
     f->shpContrast(128);
     com::Rgba out = f->render();
-    EXPECT_EQ(out.pixels[10] >> 24, 0u);             // outer top, light
+    EXPECT_EQ(out.pixels[10] >> 24, 0u);               // outer top, light
     EXPECT_EQ(out.pixels[238 * 320 + 10] >> 24, 255u); // outer bottom, dark
 }
 
@@ -135,8 +137,8 @@ TEST(FrameRectangle, ThicknessRepeatsEveryLineTowardsTheMiddle)
     f->m_shpThickness = 2;
     auto lines = lines_of(paint(*f));
     ASSERT_EQ(lines.size(), 16u);
-    EXPECT_EQ(lines[1], (Args{1, 1, 319, 1, kLight}));    // second outer top
-    EXPECT_EQ(lines[5], (Args{317, 1, 317, 239, kDark})); // second outer right
+    EXPECT_EQ(lines[1], (Args{1, 1, 319, 1, kLight}));      // second outer top
+    EXPECT_EQ(lines[5], (Args{317, 1, 317, 239, kDark}));   // second outer right
     EXPECT_EQ(lines[13], (Args{5, 234, 315, 234, kLight})); // second inner bottom
     for (std::int32_t t : {0, 1, -3}) {
         f->m_shpThickness = t;
@@ -168,7 +170,7 @@ TEST(FrameRectangle, OuterBottomAndRightLinesStayOnTheSurface)
     };
     const Case cases[] = {
         {320, 240, 3, 318, 238},
-        {320, 241, 3, 318, 240}, // 1.5 + 238 rounds to even
+        {320, 241, 3, 318, 240},  // 1.5 + 238 rounds to even
         {320, 240, 10, 319, 239}, // 322 and 242 are clipped to the last column and row
     };
     for (const Case& c : cases) {
@@ -253,7 +255,7 @@ TEST(FramePolygons, TrianglesOfA100x60Control)
         {100, orvek::TriangleDown, {3, 50, 57, 3, 3, 97, 3}},
         {100, orvek::TriangleRight, {3, 97, 30, 3, 3, 3, 57}},
         {100, orvek::TriangleLeft, {3, 3, 30, 97, 3, 97, 57}},
-        {101, orvek::TriangleUp, {3, 50, 3, 3, 57, 98, 57}}, // 50.5 rounds to 50
+        {101, orvek::TriangleUp, {3, 50, 3, 3, 57, 98, 57}},  // 50.5 rounds to 50
         {103, orvek::TriangleUp, {3, 52, 3, 3, 57, 100, 57}}, // 51.5 to 52
     };
     for (const Case& c : cases) {
@@ -269,9 +271,11 @@ TEST(FramePolygons, TrianglesOfA100x60Control)
 TEST(FramePolygons, StarPointsWhateverTheBorderWidth)
 {
     const Args star100{20, 75, 50, 98, 65, 70, 65, 79, 90, 58, 74, 50, 100, 42, 74, 21, 90, 30, 65, 2, 65,
-                       25, 50, 2,  35, 30, 35, 21, 10, 42, 26, 50, 0,  58, 26, 79, 10, 70, 35, 98, 35};
+                       25, 50, 2,  35, 30, 35, 21, 10, 42, 26, 50, 0,  58,  26, 79, 10, 70, 35, 98, 35};
     for (std::int32_t bw : {3, 10, 50}) {
-        EXPECT_EQ(calls_of(paint(*make_frame_px(100, 100, orvek::Star, bw)), "Polygon"), std::vector<Args>{star100}) << bw;
+        EXPECT_EQ(calls_of(paint(*make_frame_px(100, 100, orvek::Star, bw)), "Polygon"),
+                  std::vector<Args>{star100})
+            << bw;
     }
 
     Args stretched = calls_of(paint(*make_frame_px(200, 100, orvek::Star)), "Polygon").at(0);
@@ -291,9 +295,14 @@ TEST(FramePaints, ObjectsPerPaint)
         std::size_t brushes, pens;
     };
     const Case cases[] = {
-        {orvek::Rectangle, 1, 1, 9},  {orvek::Rectangle, 3, 1, 25},  {orvek::RoundRectangleSimple, 1, 1, 1},
-        {orvek::RoundRectangleDouble, 1, 2, 2}, {orvek::Ellipse, 1, 1, 1}, {orvek::TriangleUp, 1, 1, 1},
-        {orvek::TriangleLeft, 5, 1, 1}, {orvek::Star, 1, 1, 1},
+        {orvek::Rectangle, 1, 1, 9},
+        {orvek::Rectangle, 3, 1, 25},
+        {orvek::RoundRectangleSimple, 1, 1, 1},
+        {orvek::RoundRectangleDouble, 1, 2, 2},
+        {orvek::Ellipse, 1, 1, 1},
+        {orvek::TriangleUp, 1, 1, 1},
+        {orvek::TriangleLeft, 5, 1, 1},
+        {orvek::Star, 1, 1, 1},
     };
     for (const Case& c : cases) {
         auto f = make_frame_px(64, 48, c.shape);
@@ -331,8 +340,8 @@ TEST(FramePaints, UnknownShapeCodesDrawNothing)
 // the paint fails before it creates a brush or a pen.
 TEST(FramePaints, ExtremeBorderWidthFailsWithNothingSelected)
 {
-    for (std::int32_t shape : {orvek::Ellipse, orvek::TriangleUp, orvek::TriangleDown, orvek::TriangleRight,
-                               orvek::TriangleLeft}) {
+    for (std::int32_t shape :
+         {orvek::Ellipse, orvek::TriangleUp, orvek::TriangleDown, orvek::TriangleRight, orvek::TriangleLeft}) {
         auto f = make_frame_px(40, 30, shape);
         f->m_shpBorderWidth = INT32_MIN;
         auto mask = f->MaskPicture;
@@ -411,10 +420,18 @@ TEST(FramePrimitives, WrappersRestoreTheSelectionAndDeleteTheirObjects)
     gdi::HGDIOBJ stockBrush = gdi::SelectObject(dc, brush);
     const std::int32_t system = static_cast<std::int32_t>(0x80000010u);
     const std::function<void()> wrappers[] = {
-        [&] { DrawPenLine(dc, {0, 0}, {10, 0}, psSolid, 1, 0); },
-        [&] { DrawEllipseShape(dc, {2, 2}, {20, 20}, 0xFFFFFF, hsSolid, bsNull, psSolid, 3, kBorder); },
-        [&] { DrawRectangleShape(dc, {2, 2}, {20, 20}, system, hsSolid, bsSolid, psSolid, 3, kBorder); },
-        [&] { DrawRoundRectShape(dc, {2, 2}, {30, 20}, {8, 8}, 0xFFFFFF, hsSolid, bsNull, psSolid, 2, 0); },
+        [&] {
+            DrawPenLine(dc, {0, 0}, {10, 0}, psSolid, 1, 0);
+        },
+        [&] {
+            DrawEllipseShape(dc, {2, 2}, {20, 20}, 0xFFFFFF, hsSolid, bsNull, psSolid, 3, kBorder);
+        },
+        [&] {
+            DrawRectangleShape(dc, {2, 2}, {20, 20}, system, hsSolid, bsSolid, psSolid, 3, kBorder);
+        },
+        [&] {
+            DrawRoundRectShape(dc, {2, 2}, {30, 20}, {8, 8}, 0xFFFFFF, hsSolid, bsNull, psSolid, 2, 0);
+        },
         [&] { RestorePen(dc, SelectNewPen(dc, psSolid, 4, 0).created, pen); },
         [&] { RestoreBrush(dc, SelectLogBrush(dc, 0, hsSolid, bsSolid).created, brush); },
     };
@@ -454,11 +471,14 @@ TEST(FrameTypeLibrary, NamesAndNumbersAHostReads)
     std::vector<std::pair<std::string, std::int32_t>> members;
     for (const com::TypeMember& m : lib.interfaces.at(0).members)
         members.emplace_back(m.name, m.dispid);
-    EXPECT_EQ(members, (std::vector<std::pair<std::string, std::int32_t>>{
-                           {"shpBorderWidth", 0x68030004}, {"shpBorderWidth", 0x68030004},
-                           {"shpBorderColor", 0x68030003}, {"shpBorderColor", 0x68030003},
-                           {"shpThickness", 0x68030001},   {"shpThickness", 0x68030001},
-                           {"shpContrast", 0x68030000},    {"shpContrast", 0x68030000}}));
+    EXPECT_EQ(members, (std::vector<std::pair<std::string, std::int32_t>>{{"shpBorderWidth", 0x68030004},
+                                                                          {"shpBorderWidth", 0x68030004},
+                                                                          {"shpBorderColor", 0x68030003},
+                                                                          {"shpBorderColor", 0x68030003},
+                                                                          {"shpThickness", 0x68030001},
+                                                                          {"shpThickness", 0x68030001},
+                                                                          {"shpContrast", 0x68030000},
+                                                                          {"shpContrast", 0x68030000}}));
     const auto& events = lib.interfaces.at(1).members;
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].name + " " + std::to_string(events[0].dispid), "DblClick 1");
@@ -470,10 +490,10 @@ TEST(FrameTypeLibrary, NamesAndNumbersAHostReads)
     for (const com::TypeEnum& e : lib.enums)
         enums.push_back(e.name + " " + e.members.front().first + "|" + e.members.back().first + " " +
                         std::to_string(e.members.back().second));
-    EXPECT_EQ(enums, (std::vector<std::string>{"kShapes Rectangle |Star 8", "kContrast very light|very strong 128",
-                                               "lignes3D Ligne ext top|Ligne int right 7",
-                                               "enuBS bsSolid|bsIndexed 4", "enuHS hsHorizontal|hsSolid 8",
-                                               "enuPS psSolid|psNull 5",
-                                               "enuSysColour sclScrollBar|sclBtnHighlight 20"}));
+    EXPECT_EQ(enums,
+              (std::vector<std::string>{"kShapes Rectangle |Star 8", "kContrast very light|very strong 128",
+                                        "lignes3D Ligne ext top|Ligne int right 7", "enuBS bsSolid|bsIndexed 4",
+                                        "enuHS hsHorizontal|hsSolid 8", "enuPS psSolid|psNull 5",
+                                        "enuSysColour sclScrollBar|sclBtnHighlight 20"}));
     EXPECT_EQ(lib.enums[0].members[3], (std::pair<std::string, std::int32_t>{"Ellipse ", 3}));
 }

@@ -23,9 +23,9 @@ namespace {
 
 std::filesystem::path temp_dir()
 {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("controls_test_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    auto dir =
+        std::filesystem::temp_directory_path() / ("controls_test_" + std::to_string(::getpid()) + "_" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
@@ -49,14 +49,14 @@ TEST(Variant, IntegerConversions)
         Variant value;
         int integer_failure; // of to_integer
         std::int16_t integer;
-        int long_failure;    // of to_long
+        int long_failure; // of to_long
         std::int32_t long_value;
     };
     const Case cases[] = {
         {Variant(), 0, 0, 0, 0},
         {Variant(std::int16_t(-7)), 0, -7, 0, -7},
         {Variant(true), 0, -1, 0, -1},
-        {Variant(2.5), 0, 2, 0, 2},       // halves to even
+        {Variant(2.5), 0, 2, 0, 2}, // halves to even
         {Variant(3.5f), 0, 4, 0, 4},
         {Variant(-2.5), 0, -2, 0, -2},
         {Variant(2.6), 0, 3, 0, 3},
@@ -186,8 +186,15 @@ TEST(Bag, ByteOrderMarkIsSkipped)
     EXPECT_EQ(*b.find("GlintBtnStyle"), Variant(std::int32_t(1)));
     EXPECT_EQ(b.entries().size(), 2u);
     // Only the whole mark, and only at the very start.
-    EXPECT_EQ(bag::parse("\xEF\xBB" "A = Long 1\n").find("A"), nullptr);
-    EXPECT_NE(bag::parse("A = Long 1\n\xEF\xBB\xBF" "B = Long 2\n").find("\xEF\xBB\xBF" "B"), nullptr);
+    EXPECT_EQ(bag::parse("\xEF\xBB"
+                         "A = Long 1\n")
+                  .find("A"),
+              nullptr);
+    EXPECT_NE(bag::parse("A = Long 1\n\xEF\xBB\xBF"
+                         "B = Long 2\n")
+                  .find("\xEF\xBB\xBF"
+                        "B"),
+              nullptr);
     EXPECT_TRUE(bag::parse("\xEF\xBB\xBF").entries().empty());
 }
 
@@ -236,9 +243,15 @@ TEST(Bag, ArbitraryBytesNeverCrashTheParser)
             for (int e = 0; e < edits && !text.empty(); ++e) {
                 std::size_t at = random() % text.size();
                 switch (random() % 3) {
-                case 0: text[at] = static_cast<char>(random() % 256); break;
-                case 1: text.erase(at, 1 + random() % 8); break;
-                case 2: text.insert(at, text.substr(at, random() % 8)); break;
+                case 0:
+                    text[at] = static_cast<char>(random() % 256);
+                    break;
+                case 1:
+                    text.erase(at, 1 + random() % 8);
+                    break;
+                case 2:
+                    text.insert(at, text.substr(at, random() % 8));
+                    break;
                 }
             }
         } else {
@@ -250,8 +263,7 @@ TEST(Bag, ArbitraryBytesNeverCrashTheParser)
             bag::PropertyBag b = bag::parse(text);
             // What reads must write back to the same entries.
             EXPECT_EQ(bag::parse(bag::format(b)).entries(), b.entries());
-        } catch (const bag::BagError&) {
-        }
+        } catch (const bag::BagError&) {}
     }
 }
 
@@ -285,12 +297,14 @@ TEST_F(FileReplace, WhatIsNoRegularFileIsRefusedAndLeftAsItIs)
     // Each maker puts something that is no regular file at the path; false
     // when this user cannot make it.
     const std::pair<const char*, bool (*)(const std::filesystem::path&)> kinds[] = {
-        {"a folder", [](const std::filesystem::path& p) {
+        {"a folder",
+         [](const std::filesystem::path& p) {
              std::filesystem::create_directories(p / "inside");
              return true;
          }},
         {"a FIFO", [](const std::filesystem::path& p) { return ::mkfifo(p.c_str(), 0600) == 0; }},
-        {"a device", [](const std::filesystem::path& p) {
+        {"a device",
+         [](const std::filesystem::path& p) {
              return ::mknod(p.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; // as /dev/null
          }},
     };
@@ -309,7 +323,8 @@ TEST_F(FileReplace, WhatIsNoRegularFileIsRefusedAndLeftAsItIs)
                 ADD_FAILURE() << "written";
             } catch (const bag::BagError& e) {
                 EXPECT_NE(std::string(e.what()).find(std::string("is ") + kind + ", not a regular file"),
-                          std::string::npos) << e.what();
+                          std::string::npos)
+                    << e.what();
             }
             EXPECT_THROW(reg::save(path, {{"k", "v"}}), reg::RegistryError);
             const struct stat after = status(target);
@@ -320,7 +335,8 @@ TEST_F(FileReplace, WhatIsNoRegularFileIsRefusedAndLeftAsItIs)
     // Nothing was left behind beside it either.
     for (auto& entry : std::filesystem::directory_iterator(dir_))
         EXPECT_TRUE(entry.path().filename() == "target" || entry.path().filename() == "link" ||
-                    entry.path().filename() == "target.lock") << entry.path();
+                    entry.path().filename() == "target.lock")
+            << entry.path();
 }
 
 TEST_F(FileReplace, AFileKeepsItsModeOwnerAndHardLinks)
@@ -443,8 +459,8 @@ TEST_F(Registry, LibrariesRegisteringAtOnceKeepEveryEntry)
             writers.emplace_back([&, w] {
                 try {
                     std::string clsid = "{" + std::to_string(w) + "}";
-                    reg::add(file_, {{"CLSID\\" + clsid, "class"},
-                                     {"Lib" + std::to_string(w) + ".Class\\CLSID", clsid}});
+                    reg::add(file_,
+                             {{"CLSID\\" + clsid, "class"}, {"Lib" + std::to_string(w) + ".Class\\CLSID", clsid}});
                 } catch (const reg::RegistryError&) {
                     failures[std::size_t(w)] = 1;
                 }

@@ -12,9 +12,8 @@ namespace {
 
 // A 2 x 1 24-bit BMP: red, then blue.
 const unsigned char kBitmap[] = {
-    'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0,
-    0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-    0, 0, 255, 255, 0, 0, 0, 0,
+    'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0,   1,   0, 24, 0, 0,
+    0,   0,   0,  8, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 255, 0, 0,  0, 0,
 };
 const uc::Resource kResources[] = {{"TWO", kBitmap, sizeof kBitmap}};
 
@@ -29,7 +28,8 @@ public:
         Text.AutoSize = true;
         Text.Change = [this] { log.push_back("Change " + std::to_string(int(Text.Width))); };
         Piece.MouseMove = [this](std::int16_t b, std::int16_t, float x, float y) {
-            log.push_back("Piece " + std::to_string(b) + " " + std::to_string(int(x)) + " " + std::to_string(int(y)));
+            log.push_back("Piece " + std::to_string(b) + " " + std::to_string(int(x)) + " " +
+                          std::to_string(int(y)));
         };
     }
     void UserControl_Resize() override
@@ -51,7 +51,10 @@ public:
 // Records events; doubles every argument it gets.
 class Site final : public com::ISite {
 public:
-    com::HRESULT QueryInterface(const com::Guid&, void** out) override { return *out = nullptr, com::E_NOINTERFACE; }
+    com::HRESULT QueryInterface(const com::Guid&, void** out) override
+    {
+        return *out = nullptr, com::E_NOINTERFACE;
+    }
     std::uint32_t AddRef() override { return 1; }
     std::uint32_t Release() override { return 1; }
     com::HRESULT OnEvent(std::int32_t dispid, com::Variant* args, int count) override
@@ -90,7 +93,7 @@ TEST(UserControl, ASizeTheSurfaceCannotHoldFailsAndKeepsTheSize)
     p.set_extent(1500, 450);
     p.log.clear();
     // Over 32768 pixels a side, over 2^26 pixels in all, or no number at all.
-    const std::pair<float, float> refused[] = {{1e30f, 1e30f}, {3e6f, 3e6f}, {491535, 15}, {15, 491535},
+    const std::pair<float, float> refused[] = {{1e30f, 1e30f},   {3e6f, 3e6f},   {491535, 15}, {15, 491535},
                                                {150000, 150000}, {INFINITY, 15}, {NAN, 15}};
     for (auto [width, height] : refused) {
         SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
@@ -138,7 +141,7 @@ TEST(UserControl, LabelTakesItsTextSizeThenRaisesChange)
     EXPECT_EQ(p.Text.Height, 195.0f);
     EXPECT_EQ(uc::measure_text(com::Font{"Tahoma", 8.25}, "&Save").width,
               uc::measure_text(com::Font{"Tahoma", 8.25}, "Save").width); // "&" marks, takes no room
-    p.Text.Caption("&&Save"); // the same caption: no Change
+    p.Text.Caption("&&Save");                                             // the same caption: no Change
     EXPECT_EQ(p.log.size(), 1u);
     EXPECT_EQ(p.Text.Left, 0.0f);
 }

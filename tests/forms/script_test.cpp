@@ -95,14 +95,14 @@ TEST(ScriptDriver, ScriptErrorsNameTheLineAndExit2)
 TEST(ScriptDriver, FailedExpectationsAreAllReportedWithTheCase)
 {
     Outcome r = run(kTestProgram, {write_script("wrong.scn", "# two failures\n"
-                                                         "case \"first\"\n"
-                                                         "load\n"
-                                                         "expect caption \"Other\"\n"
-                                                         "expect ResultBox.BackColor 0xFFC0C0\n"
-                                                         "case \"second\"\n"
-                                                         "load\n"
-                                                         "expect ResultBox.Locked false\n"
-                                                         "expect focus ValueBox\n")});
+                                                             "case \"first\"\n"
+                                                             "load\n"
+                                                             "expect caption \"Other\"\n"
+                                                             "expect ResultBox.BackColor 0xFFC0C0\n"
+                                                             "case \"second\"\n"
+                                                             "load\n"
+                                                             "expect ResultBox.Locked false\n"
+                                                             "expect focus ValueBox\n")});
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("wrong.scn:4: in case \"first\": expected caption \"Other\", got \"Test form\""),
               std::string::npos)
@@ -110,7 +110,8 @@ TEST(ScriptDriver, FailedExpectationsAreAllReportedWithTheCase)
     EXPECT_NE(r.err.find("wrong.scn:8: in case \"second\": expected ResultBox.Locked \"false\", got \"true\""),
               std::string::npos)
         << r.err;
-    EXPECT_NE(r.err.find("wrong.scn:9: in case \"second\": expected focus on ValueBox, got none"), std::string::npos)
+    EXPECT_NE(r.err.find("wrong.scn:9: in case \"second\": expected focus on ValueBox, got none"),
+              std::string::npos)
         << r.err;
     EXPECT_NE(r.out.find("wrong.scn: FAILED (2 cases, 4 expectations, 3 failed)"), std::string::npos) << r.out;
 }
@@ -118,16 +119,17 @@ TEST(ScriptDriver, FailedExpectationsAreAllReportedWithTheCase)
 TEST(ScriptDriver, MessagesMustBeExpectedBeforeTheCaseEnds)
 {
     Outcome r = run(kTestProgram, {write_script("messages.scn", "case \"one\"\n"
-                                                            "load\n"
-                                                            "clear ValueBox\n"
-                                                            "case \"two\"\n"
-                                                            "load\n"
-                                                            "set ValueBox \"x\"\n"
-                                                            "expect messages none\n"
-                                                            "set ValueBox \"y\"\n")});
+                                                                "load\n"
+                                                                "clear ValueBox\n"
+                                                                "case \"two\"\n"
+                                                                "load\n"
+                                                                "set ValueBox \"x\"\n"
+                                                                "expect messages none\n"
+                                                                "set ValueBox \"y\"\n")});
     EXPECT_EQ(r.code, 1);
-    EXPECT_NE(r.err.find("messages.scn:4: in case \"one\": messages shown and never expected: \"value not valid\""),
-              std::string::npos)
+    EXPECT_NE(
+        r.err.find("messages.scn:4: in case \"one\": messages shown and never expected: \"value not valid\""),
+        std::string::npos)
         << r.err;
     EXPECT_NE(r.err.find("messages.scn:7: in case \"two\": expected messages none, got \"value not valid\""),
               std::string::npos)
@@ -152,7 +154,8 @@ TEST(ScriptDriver, FormFaultsEndTheFileWithoutACrash)
     std::string script = write_script("boom.scn", "load\nclick Boom\nexpect caption \"\"\n");
     Outcome r = run(failing, {script});
     EXPECT_EQ(r.code, 1);
-    EXPECT_NE(r.err.find("boom.scn:2: run-time failure 6 escaped the form's handlers"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("boom.scn:2: run-time failure 6 escaped the form's handlers"), std::string::npos)
+        << r.err;
 
     r = run(failing, {write_script("field.scn", "load\nexpect field x \"1\"\n")});
     EXPECT_EQ(r.code, 2);

@@ -27,7 +27,8 @@ TestForm::TestForm()
 {
     Caption = "Test form";
     title = "Test";
-    StatusBar1.Panels = {{forms::StatusBar::Style::Text, 2000, "", ""}, {forms::StatusBar::Style::Text, 1200, "name", ""}};
+    StatusBar1.Panels = {{forms::StatusBar::Style::Text, 2000, "", ""},
+                         {forms::StatusBar::Style::Text, 1200, "name", ""}};
     ValueBox.place(nullptr, 120, 120, 1500, 315);
     ValueBox.BackColor = 0xFFFF00;
     ValueBox.Text = "0";

@@ -36,4 +36,4 @@ Picture read_png(const std::string& path);
 // position goes to `first` as "(x, y)".
 long count_differences(const gdi::Surface& a, const gdi::Surface& b, std::string* first = nullptr);
 
-}  // namespace gdi_test
+} // namespace gdi_test

@@ -4,12 +4,13 @@
 
 #include "tests/gdi/figure_script.h"
 
-int main() {
-  try {
-    for (const auto& picture : gdi_test::render_scripts(std::cin))
-      std::cout << gdi_test::to_ppm(*picture);
-  } catch (const std::exception& e) {
-    std::cerr << "gdi-render: " << e.what() << "\n";
-    return 1;
-  }
+int main()
+{
+    try {
+        for (const auto& picture : gdi_test::render_scripts(std::cin))
+            std::cout << gdi_test::to_ppm(*picture);
+    } catch (const std::exception& e) {
+        std::cerr << "gdi-render: " << e.what() << "\n";
+        return 1;
+    }
 }

@@ -50,8 +50,14 @@ public:
     {
         RaiseEvent(kMouseUp, Button, Shift, X, Y);
     }
-    void UserControl_KeyDown(std::int16_t KeyCode, std::int16_t Shift) override { RaiseEvent(kKeyDown, KeyCode, Shift); }
-    void UserControl_KeyUp(std::int16_t KeyCode, std::int16_t Shift) override { RaiseEvent(kKeyUp, KeyCode, Shift); }
+    void UserControl_KeyDown(std::int16_t KeyCode, std::int16_t Shift) override
+    {
+        RaiseEvent(kKeyDown, KeyCode, Shift);
+    }
+    void UserControl_KeyUp(std::int16_t KeyCode, std::int16_t Shift) override
+    {
+        RaiseEvent(kKeyUp, KeyCode, Shift);
+    }
     void UserControl_KeyPress(std::int16_t KeyAscii) override { RaiseEvent(kKeyPress, KeyAscii); }
     void UserControl_AccessKeyPress(std::int16_t KeyAscii) override { RaiseEvent(kAccessKeyPress, KeyAscii); }
 
@@ -82,8 +88,10 @@ TypeMember event(const char* name, std::int32_t dispid, std::vector<TypeParam> p
     return {name, Kind::Event, dispid, Type::Empty, "", std::move(params), ""};
 }
 
-const std::vector<TypeParam> kMouse{
-    {"Button", Type::Integer, true}, {"Shift", Type::Integer, true}, {"X", Type::Single, true}, {"Y", Type::Single, true}};
+const std::vector<TypeParam> kMouse{{"Button", Type::Integer, true},
+                                    {"Shift", Type::Integer, true},
+                                    {"X", Type::Single, true},
+                                    {"Y", Type::Single, true}};
 const std::vector<TypeParam> kKey{{"KeyCode", Type::Integer, true}, {"Shift", Type::Integer, true}};
 
 constexpr com::Guid kLibId{0x0B0E0000, 0x1111, 0x4222, {0x83, 0x33, 0, 0, 0, 0, 0, 0x01}};
@@ -99,7 +107,8 @@ const com::TypeLib kTypeLib{
     0,
     0,
     "",
-    {{"Probe", kClsId, com::kControl, "_Probe", "__Probe"}, {"Hollow", kHollowClsId, com::kControl, "_Hollow", "__Probe"}},
+    {{"Probe", kClsId, com::kControl, "_Probe", "__Probe"},
+     {"Hollow", kHollowClsId, com::kControl, "_Hollow", "__Probe"}},
     {
         {"_Probe",
          {0x0B0E0002, 0x1111, 0x4222, {0x83, 0x33, 0, 0, 0, 0, 0, 0x01}},

@@ -83,11 +83,11 @@ private slots:
         move(middle() + QPoint(0, 40));
         QCOMPARE(shown(), kFocus);
         shot("focused");
-        QCOMPARE(lines(), QStringList({"GlintStyleButton1: MouseMove 0 0 615 97.5",
-                                       "GlintStyleButton1: MouseMove 0 0 -1 -1",
-                                       "GlintStyleButton1: MouseDown 1 0 645 180", "GlintStyleButton1: Click",
-                                       "GlintStyleButton1: MouseMove 0 0 615 97.5",
-                                       "GlintStyleButton1: MouseMove 0 0 645 780"}));
+        QCOMPARE(lines(),
+                 QStringList({"GlintStyleButton1: MouseMove 0 0 615 97.5",
+                              "GlintStyleButton1: MouseMove 0 0 -1 -1", "GlintStyleButton1: MouseDown 1 0 645 180",
+                              "GlintStyleButton1: Click", "GlintStyleButton1: MouseMove 0 0 615 97.5",
+                              "GlintStyleButton1: MouseMove 0 0 645 780"}));
     }
 
     void released_outside_it_clicks_all_the_same()
@@ -97,7 +97,8 @@ private slots:
         move(outside, Qt::LeftButton);
         QCOMPARE(shown(), kFocus);
         QTest::mouseRelease(window_->form(), Qt::LeftButton, Qt::NoModifier, outside);
-        QCOMPARE(lines().mid(2), QStringList({"GlintStyleButton1: MouseMove 1 0 645 630", "GlintStyleButton1: Click"}));
+        QCOMPARE(lines().mid(2),
+                 QStringList({"GlintStyleButton1: MouseMove 1 0 645 630", "GlintStyleButton1: Click"}));
     }
 
     void the_space_bar_ctrl_u_and_the_access_key_click()

@@ -87,7 +87,8 @@ private slots:
                      qPrintable(item->text()));
         }
         // The frame, selected, shows its properties.
-        QTest::mouseClick(window.form(), Qt::LeftButton, Qt::NoModifier, window.form()->placed().front()->position);
+        QTest::mouseClick(window.form(), Qt::LeftButton, Qt::NoModifier,
+                          window.form()->placed().front()->position);
         auto* properties = window.findChild<QTableWidget*>();
         QVERIFY2(properties->rowCount() > 3, qPrintable(QString::number(properties->rowCount())));
         for (int row = 0; row < properties->rowCount(); ++row) {

@@ -28,7 +28,10 @@ struct TrackingCase {
 };
 
 // Named by its case, so that test names stay short and the same from run to run.
-void PrintTo(const TrackingCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const TrackingCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class IncompleteEntry : public ::testing::TestWithParam<TrackingCase> {};
 
@@ -53,9 +56,15 @@ TEST_P(IncompleteEntry, FlagAfterEachKey)
 INSTANTIATE_TEST_SUITE_P(
     Filters, IncompleteEntry,
     ::testing::Values(
-        TrackingCase{"I_comma_locale", KeyFilter::I, ',', "",
+        TrackingCase{"I_comma_locale",
+                     KeyFilter::I,
+                     ',',
+                     "",
                      {{"1", "1", 0}, {",", "1,", -1}, {"5", "1,5", 0}, {"0", "1,50", -1}, {"1", "1,501", 0}}},
-        TrackingCase{"I_point_locale", KeyFilter::I, '.', "",
+        TrackingCase{"I_point_locale",
+                     KeyFilter::I,
+                     '.',
+                     "",
                      {{"1", "1", 0}, {".", "1.", -1}, {"0", "1.0", -1}, {"5", "1.05", 0}, {"0", "1.050", 0}}},
         TrackingCase{"I_maps_the_other_separator", KeyFilter::I, '.', "2", {{",", "2.", -1}, {"0", "2.0", -1}}},
         TrackingCase{"I_comma_test_is_literal", KeyFilter::I, '.', "1.5", {{"0", "1.50", 0}}},
@@ -96,7 +105,9 @@ TEST(KeyFilters, EveryInputBoxIsFilteredAndNoResultBox)
         auto* box = static_cast<forms::TextBox*>(control);
         EXPECT_EQ(static_cast<bool>(box->KeyPress), !box->Locked.get()) << box->name();
         const bool light = box->name() == "Text_don_temp" || box->name() == "Text_angl_trigo";
-        EXPECT_EQ(box->BackColor.get(), box->Locked.get() ? look::kResult : light ? look::kInputLight : look::kInput)
+        EXPECT_EQ(box->BackColor.get(), box->Locked.get() ? look::kResult
+                                        : light           ? look::kInputLight
+                                                          : look::kInput)
             << box->name();
     }
 }
@@ -108,7 +119,8 @@ TEST(KeyFilters, EveryInputBoxIsFilteredAndNoResultBox)
 TEST(WindowDescription, NamesMustBeKnownAndUnique)
 {
     Formconvert form;
-    const Window::Place wrong_kind[] = {{form.trigo.Labelmess, form.trigo.Frame_pyth, Window::Look::input, 0, 0, 10, 10}};
+    const Window::Place wrong_kind[] = {
+        {form.trigo.Labelmess, form.trigo.Frame_pyth, Window::Look::input, 0, 0, 10, 10}};
     EXPECT_THROW(form.place_all(wrong_kind), std::logic_error);
     EXPECT_EQ(form.trigo.Labelmess.Caption.get(), "Label13"); // nothing done to it
     EXPECT_THROW((Field<rt::Single>{form, "longueur_don"}), std::logic_error);
@@ -172,7 +184,8 @@ struct OneTabMore : Formconvert {
     struct Extra {
         forms::Frame Frame_extra;
         Window::Tab tab;
-        explicit Extra(Window& form) : Frame_extra(form, "Frame_extra"), tab(form, "Essai", Frame_extra, "Essai") {}
+        explicit Extra(Window& form) : Frame_extra(form, "Frame_extra"), tab(form, "Essai", Frame_extra, "Essai")
+        {}
     } extra{*this};
 };
 

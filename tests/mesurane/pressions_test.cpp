@@ -20,7 +20,10 @@ struct CascadeCase {
 };
 
 // Named by its case, so that test names stay short and the same from run to run.
-void PrintTo(const CascadeCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const CascadeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class PressureCascade : public ::testing::TestWithParam<CascadeCase> {};
 

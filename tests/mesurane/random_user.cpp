@@ -33,7 +33,11 @@ Targets Targets::all_of(forms::Form& form)
 
 RandomUser::RandomUser(forms::Form& form, Targets targets, std::vector<std::pair<Act, int>> mix, std::string keys,
                        char separator, unsigned seed)
-    : form_(form), targets_(std::move(targets)), mix_(std::move(mix)), keys_(std::move(keys)), separator_(separator),
+    : form_(form),
+      targets_(std::move(targets)),
+      mix_(std::move(mix)),
+      keys_(std::move(keys)),
+      separator_(separator),
       random_(seed)
 {
     for (const auto& [act, weight] : mix_)

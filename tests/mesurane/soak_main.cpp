@@ -68,9 +68,10 @@ int main(int argc, char** argv)
     Answerer answers;
     form.set_message_service(&answers);
     using random_user::Act;
-    random_user::RandomUser user(form, random_user::Targets::all_of(form),
-                                 {{Act::Type, 4}, {Act::Pick, 2}, {Act::Click, 1}, {Act::Focus, 2}, {Act::Tick, 1}},
-                                 "012590.,-ae\b\b", options.locale[0], options.seed);
+    random_user::RandomUser user(
+        form, random_user::Targets::all_of(form),
+        {{Act::Type, 4}, {Act::Pick, 2}, {Act::Click, 1}, {Act::Focus, 2}, {Act::Tick, 1}}, "012590.,-ae\b\b",
+        options.locale[0], options.seed);
     user.watch_handlers();
 
     const auto start = std::chrono::steady_clock::now();

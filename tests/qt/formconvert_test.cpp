@@ -127,8 +127,8 @@ TEST(Converter, TypedSeparatorIsTheLocalesInBothLocales)
         SCOPED_TRACE(t.separator);
         Converter c(t.separator);
         c.show_tab(0);
-        c.choose("Combo_donné_longueur", 14);     // mile
-        c.choose("Combo_resultat_longueur", 11);  // kilomètres
+        c.choose("Combo_donné_longueur", 14);    // mile
+        c.choose("Combo_resultat_longueur", 11); // kilomètres
         QLineEdit* box = c.type_over("Textdon_longueur", t.keys);
         EXPECT_EQ(box->text(), t.shown);
         EXPECT_EQ(c.form->longueurs.Textdon_longueur.Text.get(), t.shown);
@@ -173,10 +173,10 @@ TEST(Converter, RadiusFrameHeadsItsFiveColumns)
         EXPECT_EQ(QString(heads[i].text).replace('\n', ' ').toStdString(), texts[i]);
         EXPECT_GE(heads[i].font.pointSizeF(), 12);
         EXPECT_LE(std::abs(head.center().x() - box.center().x()), 1); // centred over its box
-        EXPECT_LT(head.bottom(), box.top());                            // above it
-        EXPECT_GE(head.left(), box.left() - 4);                         // not over its neighbours'
+        EXPECT_LT(head.bottom(), box.top());                          // above it
+        EXPECT_GE(head.left(), box.left() - 4);                       // not over its neighbours'
         EXPECT_LE(head.right(), box.right() + 4);
-        EXPECT_GT(head.top(), 1);                                       // inside the frame's border
+        EXPECT_GT(head.top(), 1); // inside the frame's border
         EXPECT_LT(box.bottom(), view->height() - 2);
     }
 }
@@ -267,7 +267,8 @@ TEST(Converter, DensityMessageLeadsToTheDensityBox)
     c.type_over("Textdensité", "0");
     c.type_over("textdebitsaisit", "2");
     c.choose("Combo2", 25); // kg/sec, into m3/heure
-    EXPECT_EQ(c.messages.prompts, std::vector<std::string>{"conversion debit masse/volume la densité doit etre entrée"});
+    EXPECT_EQ(c.messages.prompts,
+              std::vector<std::string>{"conversion debit masse/volume la densité doit etre entrée"});
     QLineEdit* density = c.w("Textdensité");
     EXPECT_EQ(QApplication::focusWidget(), density);
     density->selectAll();

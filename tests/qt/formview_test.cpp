@@ -185,7 +185,8 @@ TEST_F(Window, ModelWritesShowWithoutFeedingBack)
     EXPECT_TRUE(w<QRadioButton>("OptB")->isChecked());
     EXPECT_FALSE(w<QRadioButton>("OptA")->isChecked());
     // Each write ran its handler once: nothing came back from the widgets.
-    EXPECT_EQ(form.log, logged({"Input.Change 42", "Result.Change", "Units.Click 2", "Check.Click 1", "OptB.Click"}));
+    EXPECT_EQ(form.log,
+              logged({"Input.Change 42", "Result.Change", "Units.Click 2", "Check.Click 1", "OptB.Click"}));
 
     form.Note.Caption = "a < b";
     EXPECT_EQ(w<QLabel>("Note")->text(), "a < b");
@@ -314,8 +315,9 @@ TEST_F(Window, SelectedTabIsJoinedToItsPageAndEveryCaptionHasRoom)
         EXPECT_EQ(shot.pixelColor(strip->tab_rect(tab).center().x(), strip->tab_rect(tab).top() + 4), page);
         const int other = tab % 6 == 0 ? tab + 1 : tab - 1;
         EXPECT_NE(shot.pixelColor(strip->tab_rect(other).center().x(), foot), page);
-        EXPECT_LT(shot.pixelColor(strip->tab_rect(other).center().x(), strip->tab_rect(other).top() + 4).lightness(),
-                  page.lightness());
+        EXPECT_LT(
+            shot.pixelColor(strip->tab_rect(other).center().x(), strip->tab_rect(other).top() + 4).lightness(),
+            page.lightness());
     }
     // Each caption fits its tab on at most two lines, 6 pixels from either side.
     const QFontMetrics metrics(strip->font());

@@ -30,10 +30,18 @@ struct SampleForm : forms::Form {
     forms::Line Rule{*this, "Rule"};
     forms::TextBox Elsewhere{*this, "Elsewhere"}; // on tab 0
 
-    static constexpr const char* kCaptions[12] = {
-        "Longueurs et surfaces", "volumes et débits", "Vitesses et temps", "Masse et Accélérations",
-        "Travail énergie", "énergie cinétique/Force", "Moment de force", "Puissance et Couple",
-        "Pressions", "Viscosité", "Angles et vit. angulaires", "Température et Dilatation"};
+    static constexpr const char* kCaptions[12] = {"Longueurs et surfaces",
+                                                  "volumes et débits",
+                                                  "Vitesses et temps",
+                                                  "Masse et Accélérations",
+                                                  "Travail énergie",
+                                                  "énergie cinétique/Force",
+                                                  "Moment de force",
+                                                  "Puissance et Couple",
+                                                  "Pressions",
+                                                  "Viscosité",
+                                                  "Angles et vit. angulaires",
+                                                  "Température et Dilatation"};
 
     SampleForm() : forms::Form("Sample")
     {

@@ -115,15 +115,15 @@ TEST(Round, HalvesToEvenOnTheDecimalValue)
         {1.5, 0, 2},
         {0.125, 2, 0.12},
         {0.375, 2, 0.38},
-        {0.15, 1, 0.2},   // a half in decimal, below it in binary
-        {0.45, 1, 0.4},   // a half in decimal, above it in binary
+        {0.15, 1, 0.2}, // a half in decimal, below it in binary
+        {0.45, 1, 0.4}, // a half in decimal, above it in binary
         {2.675, 2, 2.68},
         {1.005, 2, 1},
         {0.15000000000000002, 1, 0.2},
         {0.04999999999999999, 1, 0},
         {0.05, 1, 0},
         {0.051, 1, 0.1},
-        {9.995, 2, 10},   // carry into a new digit
+        {9.995, 2, 10}, // carry into a new digit
         {-9.995, 2, -10},
         {0.0005, 3, 0},
         {0.0015, 3, 0.002},
@@ -155,15 +155,9 @@ TEST(Round, SingleStaysThirtyTwoBit)
         float expected;
     };
     const Case cases[] = {
-        {2.5f, 0, 2.0f},
-        {0.125f, 2, 0.12f},
-        {0.45f, 1, 0.4f},       // the float's shortest decimal is 0.45: a half
-        {2.675f, 2, 2.68f},
-        {1.7320508f, 4, 1.7321f},
-        {98.6f, 3, 98.6f},
-        {1047.1204f, 2, 1047.12f},
-        {FLT_MAX, 0, FLT_MAX},
-        {1e-40f, 3, 0.0f},
+        {2.5f, 0, 2.0f},       {0.125f, 2, 0.12f},       {0.45f, 1, 0.4f}, // the float's shortest decimal is 0.45: a half
+        {2.675f, 2, 2.68f},    {1.7320508f, 4, 1.7321f}, {98.6f, 3, 98.6f}, {1047.1204f, 2, 1047.12f},
+        {FLT_MAX, 0, FLT_MAX}, {1e-40f, 3, 0.0f},
     };
     for (const auto& c : cases)
         EXPECT_EQ(rt::round(Single(Double(c.x)), c.decimals).value(), c.expected) << c.x << " at " << c.decimals;
@@ -243,14 +237,17 @@ TEST(Text, LowerCaseAsUnicodeMapsIt)
         {"ÉLAN À Ÿ Œ", "élan à ÿ œ"},
         {"ΩMEGA Ωμέγα", "ωmega ωμέγα"},
         {"ЖУК", "жук"},
-        {"İ ẞ Ⅷ", "i ß ⅷ"},          // the lower case may be shorter in UTF-8
-        {"𐐀", "𐐨"},                  // beyond 16 bits
-        {"中文 ω ß", "中文 ω ß"},      // no case, or lower already
+        {"İ ẞ Ⅷ", "i ß ⅷ"},       // the lower case may be shorter in UTF-8
+        {"𐐀", "𐐨"},               // beyond 16 bits
+        {"中文 ω ß", "中文 ω ß"}, // no case, or lower already
         // Bytes that are no UTF-8 stay as they are; the rest is lowered around them.
         {"A\xC3", "a\xC3"},
-        {"\xC3" "A", "\xC3" "a"},
-        {"\xC0\x81Z", "\xC0\x81z"},             // overlong
-        {"\xED\xA0\x80Q", "\xED\xA0\x80q"},     // a surrogate
+        {"\xC3"
+         "A",
+         "\xC3"
+         "a"},
+        {"\xC0\x81Z", "\xC0\x81z"},               // overlong
+        {"\xED\xA0\x80Q", "\xED\xA0\x80q"},       // a surrogate
         {"\xF4\x90\x80\x80", "\xF4\x90\x80\x80"}, // beyond Unicode
         {"\xFF\xFE", "\xFF\xFE"},
     };
@@ -268,9 +265,7 @@ TEST(Failure, CarriesItsNumberAndText)
 TEST(SkipMode, AFailingStatementStoresNothingAndTheNextRuns)
 {
     Single a = 1, b = 2, c = 3;
-    rt::resume_next([&] { a = Double(10); },
-                    [&] { b = Double(1) / Double(0); },
-                    [&] { c = Double(1e39); },
+    rt::resume_next([&] { a = Double(10); }, [&] { b = Double(1) / Double(0); }, [&] { c = Double(1e39); },
                     [&] { a = a + Double(1); });
     EXPECT_EQ(a.value(), 11.0f);
     EXPECT_EQ(b.value(), 2.0f);

@@ -30,7 +30,8 @@ TEST(ParseFuzz, ArbitraryTextConvertsOrFails)
             for (int width : {32, 64}) {
                 int error = 0;
                 try {
-                    const double value = width == 32 ? double(rt::to_single(text).value()) : rt::to_double(text).value();
+                    const double value =
+                        width == 32 ? double(rt::to_single(text).value()) : rt::to_double(text).value();
                     ASSERT_TRUE(std::isfinite(value)) << text;
                 } catch (const rt::Failure& f) {
                     error = f.number();
@@ -75,11 +76,11 @@ TEST(ParseFuzz, ConvertsAsFromCharsDoes)
     // Long runs of zeros before or after the digits, exponents at and beyond any range.
     for (const std::string& text : std::vector<std::string>{
              "0." + std::string(100001, '0') + "5e100010", "0." + std::string(100001, '0') + "5e100003",
-          "5" + std::string(100001, '0') + "e-100010", std::string(30, '0') + "12345.5e-3",
-          "1" + std::string(25, '0') + "e-20", "1234567890123456789.0e-5", "12345678901234567891e-5",
-          ".0000000000000000000000000001234567890123456789e30", "0e999999999", "-0.0e-999999999",
-          "9007199254740993", "9007199254740993e-22", "1e22", "1e23", "4.7e-38", "1.1754943e-38",
-          "3.4028235e38", "3.4028236e38"})
+             "5" + std::string(100001, '0') + "e-100010", std::string(30, '0') + "12345.5e-3",
+             "1" + std::string(25, '0') + "e-20", "1234567890123456789.0e-5", "12345678901234567891e-5",
+             ".0000000000000000000000000001234567890123456789e30", "0e999999999", "-0.0e-999999999",
+             "9007199254740993", "9007199254740993e-22", "1e22", "1e23", "4.7e-38", "1.1754943e-38",
+             "3.4028235e38", "3.4028236e38"})
         check(text);
     for (int i = 0; i < 100000; ++i) {
         // Random digits with a separator somewhere and an exponent.
@@ -103,7 +104,8 @@ TEST(ParseFuzz, ConvertsAsFromCharsDoes)
         const double half = (static_cast<double>(low) + static_cast<double>(std::nextafter(low, INFINITY))) / 2;
         char buffer[64];
         const int precision = 15 + static_cast<int>(random() % 4);
-        auto written = std::to_chars(buffer, buffer + sizeof buffer, half, std::chars_format::scientific, precision);
+        auto written =
+            std::to_chars(buffer, buffer + sizeof buffer, half, std::chars_format::scientific, precision);
         check(std::string(buffer, written.ptr));
     }
 }

@@ -50,8 +50,8 @@ TEST(Parse, BothSeparatorsBothWidths)
     // locales the other separator).
     struct Case {
         const char* text;
-        const char* value;  // the number, in "." notation; nullptr when it fails
-        int single_error;   // when value is set: 0, or the Single's failure
+        const char* value; // the number, in "." notation; nullptr when it fails
+        int single_error;  // when value is set: 0, or the Single's failure
         int double_error;
     };
     const int M = rt::kTypeMismatch;
@@ -79,12 +79,12 @@ TEST(Parse, BothSeparatorsBothWidths)
         {"-2.5e-3", "-0.0025", 0, 0},
         {"0E999999999999", "0", 0, 0},
         {"3.4028235E+38", "3.4028235e38", 0, 0},
-        {"3.40282356E+38", "3.40282356e38", 0, 0},  // rounds to the largest float
+        {"3.40282356E+38", "3.40282356e38", 0, 0}, // rounds to the largest float
         {"1E+39", "1e39", O, 0},
         {"-1E+39", "-1e39", O, 0},
         {"1.79769313486231E+308", "1.79769313486231e308", O, 0},
-        {"1E-50", "1e-50", 0, 0},                 // below the 32-bit range: 0
-        {"1E-400", "0", 0, 0},                    // below both ranges: 0
+        {"1E-50", "1e-50", 0, 0}, // below the 32-bit range: 0
+        {"1E-400", "0", 0, 0},    // below both ranges: 0
         {"-1E-400", "-0", 0, 0},
         {"0.0000000000000000000000000000000000000000000000000000001", "1e-55", 0, 0},
         {"1E+400", nullptr, O, O},
@@ -102,7 +102,7 @@ TEST(Parse, BothSeparatorsBothWidths)
         {"-.", nullptr, M, M},
         {"1.2.3", nullptr, M, M},
         {"..5", nullptr, M, M},
-        {"1,000", nullptr, M, M},     // the other separator (no grouping)
+        {"1,000", nullptr, M, M}, // the other separator (no grouping)
         {"1 000", nullptr, M, M},
         {"- 1", nullptr, M, M},
         {"--1", nullptr, M, M},
@@ -123,7 +123,9 @@ TEST(Parse, BothSeparatorsBothWidths)
         {"nan", nullptr, M, M},
         {"\t1", nullptr, M, M},
         {"1\n", nullptr, M, M},
-        {"\xc2\xa0" "1", nullptr, M, M},
+        {"\xc2\xa0"
+         "1",
+         nullptr, M, M},
     };
     for (char separator : {'.', ','}) {
         SeparatorGuard guard(separator);
@@ -228,7 +230,7 @@ TEST(TextForm, DoubleUpToFifteenDigits)
         {1e-300, "1E-300"},
         {1e100, "1E+100"},
         {4.9406564584124654e-324, "4.94065645841247E-324"},
-        {DBL_MAX, "1.79769313486231E+308"},  // rounding up would leave the range
+        {DBL_MAX, "1.79769313486231E+308"}, // rounding up would leave the range
         {-DBL_MAX, "-1.79769313486231E+308"},
         {1.7976931348623e308, "1.7976931348623E+308"},
     };
@@ -297,7 +299,7 @@ TEST(TextForm, DoubleDigitsAreTheExactRoundingToFifteen)
     values.push_back(1234567890123445.0); // 123456789012344|5: even, stays
     values.push_back(9999999999999995.0); // carries into a new digit
     for (double x = 5e-324; x < 1e-300; x *= 1.9)
-        values.push_back(x);              // subnormal and small normal values
+        values.push_back(x); // subnormal and small normal values
     for (double x : values) {
         if (std::fabs(x) > 1.79769313486231e308)
             continue; // shown below the range's end, see DoubleUpToFifteenDigits
@@ -305,7 +307,8 @@ TEST(TextForm, DoubleDigitsAreTheExactRoundingToFifteen)
         const auto end = std::to_chars(exact, exact + sizeof exact, x, std::chars_format::scientific, 14).ptr;
         // Read wider than a double, so that distinct 15-digit decimals stay
         // distinct also among the subnormal values.
-        ASSERT_EQ(decimal<long double>(rt::str(Double(x))), decimal<long double>({exact, std::size_t(end - exact)}))
+        ASSERT_EQ(decimal<long double>(rt::str(Double(x))),
+                  decimal<long double>({exact, std::size_t(end - exact)}))
             << std::string_view(exact, end - exact);
     }
     EXPECT_EQ(rt::str(Double(1234567890123455.0)), "1.23456789012346E+15");

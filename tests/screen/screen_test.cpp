@@ -11,15 +11,15 @@ TEST(ScreenColours, ShowAsRgb)
         std::uint32_t rgb;
     };
     const Case cases[] = {
-        {0x0000FF, 0xFF0000},                         // 0xBBGGRR: red
-        {0xFFC0C0, 0xC0C0FF},                         // light blue
-        {0x00000000, 0x000000},                       // black
-        {0x7F123456, 0x563412},                       // bits above the blue byte do not show
-        {screen::kButtonFace, 0xD4D0C8},              // index 15
-        {screen::kWindowBackground, 0xFFFFFF},        // index 5
-        {screen::kApplicationWorkspace, 0x808080},    // index 12
-        {screen::kSystemColour | 24, 0xFFFFE1},       // the last index: info background
-        {screen::kSystemColour | 25, 0x000000},       // past the scheme: black
+        {0x0000FF, 0xFF0000},                      // 0xBBGGRR: red
+        {0xFFC0C0, 0xC0C0FF},                      // light blue
+        {0x00000000, 0x000000},                    // black
+        {0x7F123456, 0x563412},                    // bits above the blue byte do not show
+        {screen::kButtonFace, 0xD4D0C8},           // index 15
+        {screen::kWindowBackground, 0xFFFFFF},     // index 5
+        {screen::kApplicationWorkspace, 0x808080}, // index 12
+        {screen::kSystemColour | 24, 0xFFFFE1},    // the last index: info background
+        {screen::kSystemColour | 25, 0x000000},    // past the scheme: black
         {screen::kSystemColour | 0xFF, 0x000000},
         {screen::kSystemColour | 0x100 | 5, 0xFFFFFF}, // the index is the low byte: window background
     };

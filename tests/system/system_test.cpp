@@ -74,7 +74,7 @@ TEST_F(SystemTest, SeparatorFollowsTheFirstLocaleVariableSet)
         {"en_US.UTF-8", {}, "fr_FR.UTF-8", "."},
         {"fr_FR.UTF-8", "en_US.UTF-8", "en_US.UTF-8", ","},
         {{}, "de_DE.UTF-8", "en_GB.UTF-8", ","},
-        {"", "", "de_DE@euro", ","},  // empty variables are skipped
+        {"", "", "de_DE@euro", ","}, // empty variables are skipped
         {"C", {}, "fr_FR.UTF-8", "."},
         {{}, {}, "pt_BR", ","},
         {{}, {}, "fr", ","},
@@ -84,9 +84,9 @@ TEST_F(SystemTest, SeparatorFollowsTheFirstLocaleVariableSet)
         set("LC_ALL", c.lc_all);
         set("LC_NUMERIC", c.lc_numeric);
         set("LANG", c.lang);
-        EXPECT_EQ(separator(), c.expected) << "LC_ALL=" << c.lc_all.value_or("<unset>")
-                                           << " LC_NUMERIC=" << c.lc_numeric.value_or("<unset>")
-                                           << " LANG=" << c.lang.value_or("<unset>");
+        EXPECT_EQ(separator(), c.expected)
+            << "LC_ALL=" << c.lc_all.value_or("<unset>") << " LC_NUMERIC=" << c.lc_numeric.value_or("<unset>")
+            << " LANG=" << c.lang.value_or("<unset>");
     }
 }
 
@@ -104,8 +104,8 @@ TEST_F(SystemTest, LocaleQueryFailsWithoutTouchingTheBuffer)
         {sys::LOCALE_USER_DEFAULT, sys::LOCALE_SDECIMAL, 1, 0}, // no room for the NUL
         {sys::LOCALE_USER_DEFAULT, sys::LOCALE_SDECIMAL, 0, 0},
         {sys::LOCALE_USER_DEFAULT, sys::LOCALE_SDECIMAL, -5, 0},
-        {sys::LOCALE_USER_DEFAULT, 15, 4, 0},                    // another type
-        {0x409, sys::LOCALE_SDECIMAL, 4, 0},                     // another locale
+        {sys::LOCALE_USER_DEFAULT, 15, 4, 0}, // another type
+        {0x409, sys::LOCALE_SDECIMAL, 4, 0},  // another locale
     };
     for (const Case& c : cases) {
         char buffer[4] = {'#', '#', '#', '#'};
@@ -137,12 +137,9 @@ TEST_F(SystemTest, RuntimeSeparatorComesFromTheLocaleOrFallsBackToComma)
         char expected;
     };
     const Case cases[] = {
-        {".", '.'},
-        {",", ','},
-        {"'", '\''},
-        {"", ','},         // the query fails
-        {"\u066B", ','},   // not one 8-bit character
-        {"5", ','},        // numbers could not be read with it
+        {".", '.'},      {",", ','}, {"'", '\''}, {"", ','}, // the query fails
+        {"\u066B", ','},                                     // not one 8-bit character
+        {"5", ','},                                          // numbers could not be read with it
         {" ", ','},
     };
     for (const Case& c : cases) {

@@ -24,7 +24,9 @@
 namespace view {
 
 FormView::FormView(forms::Form& form, QWidget* parent)
-    : QWidget(parent), form_(form), messages_(this, [this] { message_closed(); })
+    : QWidget(parent),
+      form_(form),
+      messages_(this, [this] { message_closed(); })
 {
     // The controls keep their places: the window keeps its size, as a dialog does.
     setFixedSize(pixels(form.ClientWidth), pixels(form.ClientHeight));

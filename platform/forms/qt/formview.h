@@ -88,11 +88,11 @@ private:
     std::map<const forms::Control*, QWidget*> widgets_;
     std::map<const QObject*, forms::Control*> controls_;
     std::map<const forms::TabControl*, QStackedWidget*> pages_;
-    std::map<const forms::Control*, QTimer*> timers_; // a QTimer per timer of the form
+    std::map<const forms::Control*, QTimer*> timers_;   // a QTimer per timer of the form
     std::set<forms::Control*> pending_;                 // changed while the window was hidden
     std::vector<const forms::Control*> heading_frames_; // frames that declare heads
     std::map<const forms::Control*, QRect> boxes_;      // their controls' boxes (twips) when last arranged
-    bool tab_key_ = false; // the user pressed Tab: the next focus move is theirs
+    bool tab_key_ = false;                              // the user pressed Tab: the next focus move is theirs
 };
 
 } // namespace view

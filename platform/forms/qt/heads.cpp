@@ -58,7 +58,8 @@ ColumnHeads lay_out_heads(const QStringList& runs, std::vector<QRect> boxes, con
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const QRect& box = boxes[i];
         int reach = i + 1 < boxes.size() ? (boxes[i + 1].left() - box.right()) / 2
-                                         : i > 0 ? (box.left() - boxes[i - 1].right()) / 2 : 0;
+                    : i > 0              ? (box.left() - boxes[i - 1].right()) / 2
+                                         : 0;
         int left = i > 0 ? (boxes[i - 1].right() + box.left() + 1) / 2 : std::max(3, box.left() - reach);
         int right = i + 1 < boxes.size() ? (box.right() + boxes[i + 1].left()) / 2
                                          : std::min(width - 4, box.right() + reach);
@@ -72,8 +73,9 @@ ColumnHeads lay_out_heads(const QStringList& runs, std::vector<QRect> boxes, con
     int height = 0;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         out.heads << (one_line ? runs[qsizetype(i)] : parenthesis_on_second_line(runs[qsizetype(i)]));
-        height = std::max(height, metrics.boundingRect(QRect(0, 0, out.columns[i].width(), 1 << 16),
-                                                       Qt::AlignHCenter | Qt::TextWordWrap, out.heads.back())
+        height = std::max(height, metrics
+                                      .boundingRect(QRect(0, 0, out.columns[i].width(), 1 << 16),
+                                                    Qt::AlignHCenter | Qt::TextWordWrap, out.heads.back())
                                       .height());
     }
     out.room = std::clamp(kHeadTop + height + kHeadGap - top, 0, std::max(0, free_below));
@@ -94,9 +96,9 @@ std::vector<FormView::Head> FormView::column_heads(const forms::Control& frame) 
     const QFontMetrics metrics(heads.font);
     for (qsizetype i = 0; i < heads.heads.size(); ++i) {
         const QRect& column = heads.columns[size_t(i)];
-        out.push_back({heads.heads[i], heads.font,
-                       metrics.boundingRect(column, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
-                                            heads.heads[i])});
+        out.push_back(
+            {heads.heads[i], heads.font,
+             metrics.boundingRect(column, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, heads.heads[i])});
     }
     return out;
 }
@@ -104,7 +106,8 @@ std::vector<FormView::Head> FormView::column_heads(const forms::Control& frame) 
 int FormView::gap_under(const forms::Control& c) const
 {
     const forms::Control* container = c.container();
-    return std::max(0, pixels(container ? container->Height.get() : form_.ClientHeight) - pixels(c.Top + c.Height));
+    return std::max(0,
+                    pixels(container ? container->Height.get() : form_.ClientHeight) - pixels(c.Top + c.Height));
 }
 
 int FormView::free_below(const forms::Control& c) const

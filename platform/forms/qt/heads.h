@@ -36,7 +36,7 @@ QString parenthesis_on_second_line(const QString& text);
 // The heads of a frame declaring `declared` whose controls have these boxes
 // (before any room is made), the frame being `width` wide and free to grow by
 // `free_below`; none when the heads are not as many as the first row's boxes.
-ColumnHeads lay_out_heads(const QStringList& declared, std::vector<QRect> boxes, const QFont& frame_font, int width,
-                          int free_below);
+ColumnHeads lay_out_heads(const QStringList& declared, std::vector<QRect> boxes, const QFont& frame_font,
+                          int width, int free_below);
 
 } // namespace view

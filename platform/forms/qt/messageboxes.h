@@ -17,9 +17,9 @@ class MessageBoxes : public forms::MessageService {
 public:
     // `closed` runs each time a box has been answered.
     explicit MessageBoxes(QWidget* parent, std::function<void()> closed = {})
-        : parent_(parent), closed_(std::move(closed))
-    {
-    }
+        : parent_(parent),
+          closed_(std::move(closed))
+    {}
     std::int16_t show(const std::string& prompt, int buttons, const std::string& title) override;
 
 private:

@@ -13,9 +13,12 @@ namespace {
 QString text(const forms::StatusBar::Panel& panel)
 {
     switch (panel.style) {
-    case forms::StatusBar::Style::Date: return QDate::currentDate().toString("dd.MM.yyyy");
-    case forms::StatusBar::Style::Time: return QTime::currentTime().toString("hh:mm");
-    default: return qt(panel.text);
+    case forms::StatusBar::Style::Date:
+        return QDate::currentDate().toString("dd.MM.yyyy");
+    case forms::StatusBar::Style::Time:
+        return QTime::currentTime().toString("hh:mm");
+    default:
+        return qt(panel.text);
     }
 }
 

@@ -7,7 +7,9 @@
 namespace view {
 
 TabView::TabView(forms::TabControl& tabs, QWidget* parent)
-    : QWidget(parent), strip_(new TabStrip(tabs, this)), pages_(new QStackedWidget(this))
+    : QWidget(parent),
+      strip_(new TabStrip(tabs, this)),
+      pages_(new QStackedWidget(this))
 {
     for (size_t i = 0; i < tabs.TabCaption.size(); ++i)
         pages_->addWidget(new PageView);

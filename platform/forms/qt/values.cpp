@@ -36,7 +36,7 @@ QString installed(const QStringList& faces)
 QFont font(const forms::Font& f)
 {
     static const QStringList serif_faces = {"Book Antiqua", "Times New Roman", "Palatino Linotype",
-                                            "Garamond", "Georgia", "Century Schoolbook"};
+                                            "Garamond",     "Georgia",         "Century Schoolbook"};
     static const QStringList mono_faces = {"Courier New", "Courier", "Fixedsys", "Lucida Console"};
     QString name = QString::fromStdString(f.name);
     QFont result;
@@ -128,9 +128,12 @@ bool picture_changed(QWidget* w, const std::string& picture)
 Qt::Alignment alignment(forms::Align align)
 {
     switch (align) {
-    case forms::Align::Right: return Qt::AlignRight;
-    case forms::Align::Center: return Qt::AlignHCenter;
-    default: return Qt::AlignLeft;
+    case forms::Align::Right:
+        return Qt::AlignRight;
+    case forms::Align::Center:
+        return Qt::AlignHCenter;
+    default:
+        return Qt::AlignLeft;
     }
 }
 
