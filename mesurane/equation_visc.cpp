@@ -36,7 +36,9 @@ constexpr int sign_top(int centre)
 {
     return centre - kSignHeight / 2;
 }
-// In a quantity's frame: the check box under the caption, the box under it.
+// In a quantity's frame: the check box under the caption, the box under it,
+// both inset from the frame's sides.
+constexpr int kInset = 100;
 constexpr int kCheckTop = 260;
 constexpr int kCheckHeight = 345;
 constexpr int kBoxTop = 630;
@@ -52,24 +54,29 @@ EquationVisc::EquationVisc(Window& form, Viscosite& viscosite) : form(form), vis
          "Equation de la viscosité dynamique    (4 parametres sur 5 doivent etres entrés)"},
         {Frame87, Frame81, Look::frame, kFractionLeft, kLowerTop, kQuantityWidth, kQuantityHeight,
          "distance surface(m)"},
-        {Check_dist_surf, Frame87, Look::button, 100, kCheckTop, kQuantityWidth - 200, kCheckHeight, kRecherchee},
-        {Text_dist_surf_visc, Frame87, Look::input, 100, kBoxTop, kQuantityWidth - 200, kBoxHeight},
+        {Check_dist_surf, Frame87, Look::button, kInset, kCheckTop, kQuantityWidth - 2 * kInset, kCheckHeight,
+         kRecherchee},
+        {Text_dist_surf_visc, Frame87, Look::input, kInset, kBoxTop, kQuantityWidth - 2 * kInset, kBoxHeight},
         {Frame86, Frame81, Look::frame, kFractionLeft, kUpperTop, kQuantityWidth, kQuantityHeight,
          "vitesse surface(m/s)"},
-        {Check_vit_surf, Frame86, Look::button, 100, kCheckTop, kQuantityWidth - 200, kCheckHeight, kRecherchee},
-        {Text_vit_sur_visc, Frame86, Look::input, 100, kBoxTop, kQuantityWidth - 200, kBoxHeight},
+        {Check_vit_surf, Frame86, Look::button, kInset, kCheckTop, kQuantityWidth - 2 * kInset, kCheckHeight,
+         kRecherchee},
+        {Text_vit_sur_visc, Frame86, Look::input, kInset, kBoxTop, kQuantityWidth - 2 * kInset, kBoxHeight},
         {Frame85, Frame81, Look::frame, kProductLeft, kLowerTop, kQuantityWidth, kQuantityHeight,
          "surface couche(m²)"},
-        {Check_surf, Frame85, Look::button, 100, kCheckTop, kQuantityWidth - 200, kCheckHeight, kRecherchee},
-        {Text_don_surf_visc, Frame85, Look::input, 100, kBoxTop, kQuantityWidth - 200, kBoxHeight},
+        {Check_surf, Frame85, Look::button, kInset, kCheckTop, kQuantityWidth - 2 * kInset, kCheckHeight,
+         kRecherchee},
+        {Text_don_surf_visc, Frame85, Look::input, kInset, kBoxTop, kQuantityWidth - 2 * kInset, kBoxHeight},
         {Frame84, Frame81, Look::frame, kProductLeft, kUpperTop, kQuantityWidth, kQuantityHeight,
          "viscosité dynamique"},
-        {Check_visc, Frame84, Look::button, 100, kCheckTop, kQuantityWidth - 200, kCheckHeight, kRecherchee},
-        {Text_don_visc_form, Frame84, Look::input, 100, kBoxTop, kQuantityWidth - 200, kBoxHeight},
+        {Check_visc, Frame84, Look::button, kInset, kCheckTop, kQuantityWidth - 2 * kInset, kCheckHeight,
+         kRecherchee},
+        {Text_don_visc_form, Frame84, Look::input, kInset, kBoxTop, kQuantityWidth - 2 * kInset, kBoxHeight},
         {Frame83, Frame81, Look::frame, kMargin, kUpperTop, kForceWidth, kQuantityHeight,
          "force frottements ( newtons)"},
-        {Check_frot, Frame83, Look::button, 100, kCheckTop, kForceWidth - 200, kCheckHeight, kRecherchee},
-        {Text_don_force_visc, Frame83, Look::input, 100, kBoxTop, kForceWidth - 200, kBoxHeight},
+        {Check_frot, Frame83, Look::button, kInset, kCheckTop, kForceWidth - 2 * kInset, kCheckHeight,
+         kRecherchee},
+        {Text_don_force_visc, Frame83, Look::input, kInset, kBoxTop, kForceWidth - 2 * kInset, kBoxHeight},
         {Label19, Frame81, Look::label, kFractionSignLeft, sign_top(kFractionLine), kSignWidth, kSignHeight, "x"},
         {Label18, Frame81, Look::label, kSignLeft, sign_top(kLowerTop + kQuantityHeight / 2), kSignWidth,
          kSignHeight, "x"},

@@ -24,6 +24,7 @@ constexpr int kValueHeight = 1260;
 constexpr int kRightLeft = 2775;
 constexpr int kUpperTop = 360;
 constexpr int kLowerTop = 4140;
+constexpr int kInnerBoxTop = 330;
 constexpr int kInnerBoxWidth = 2295;
 constexpr int kCheckTop = 810;
 constexpr int kCheckHeight = 330;
@@ -49,10 +50,10 @@ Trigo::Trigo(Window& form, forms::Frame& page) : form(form), page(page)
         {Frame_pyth, page, Look::frame, 4800, kFirstFrameTop, 5430, 6291, "Trigonométrie"},
 
         {Frame63, Frame_pyth, Look::frame, kMargin, kUpperTop, kValueWidth, kValueHeight, "hypothénuse  [ O N ]"},
-        {Text_hyp, Frame63, Look::input, kMargin, 330, kInnerBoxWidth, kRowHeight},
+        {Text_hyp, Frame63, Look::input, kMargin, kInnerBoxTop, kInnerBoxWidth, kRowHeight},
         {Check_hyp, Frame63, Look::button, kMargin, kCheckTop, kInnerBoxWidth, kCheckHeight, kPilotante},
         {Frame65, Frame_pyth, Look::frame, kRightLeft, kUpperTop, kValueWidth, kValueHeight, "opposé [ N M ]"},
-        {Text_opp, Frame65, Look::input, kMargin, 330, kInnerBoxWidth, kRowHeight},
+        {Text_opp, Frame65, Look::input, kMargin, kInnerBoxTop, kInnerBoxWidth, kRowHeight},
         {Check_opp, Frame65, Look::button, kMargin, kCheckTop, kInnerBoxWidth, kCheckHeight, kPilotante},
 
         {Label10, Frame_pyth, Look::label, kNx + 120, kNy - 120, kVertexSize, kVertexSize, "N"},
@@ -60,10 +61,10 @@ Trigo::Trigo(Window& form, forms::Frame& page) : form(form), page(page)
         {Label11, Frame_pyth, Look::label, kMx + 120, kMy - 150, kVertexSize, kVertexSize, "M"},
 
         {Frame62, Frame_pyth, Look::frame, kMargin, kLowerTop, kValueWidth, kValueHeight, "angle  N O M (degrés)"},
-        {Text_angl_trigo, Frame62, Look::input, kMargin, 330, kInnerBoxWidth, kRowHeight},
+        {Text_angl_trigo, Frame62, Look::input, kMargin, kInnerBoxTop, kInnerBoxWidth, kRowHeight},
         {Check_ang, Frame62, Look::button, kMargin, kCheckTop, kInnerBoxWidth, kCheckHeight, kPilotante},
         {Frame64, Frame_pyth, Look::frame, kRightLeft, kLowerTop, kValueWidth, kValueHeight, "adjacent [ O M ] "},
-        {Text_adj, Frame64, Look::input, kMargin, 330, kInnerBoxWidth, kRowHeight},
+        {Text_adj, Frame64, Look::input, kMargin, kInnerBoxTop, kInnerBoxWidth, kRowHeight},
         {Check_adj, Frame64, Look::button, kMargin, kCheckTop, kInnerBoxWidth, kCheckHeight, kPilotante},
 
         {Labelmess, Frame_pyth, Look::label, kMargin, 5520, 5190, 660, "Label13"},
