@@ -251,7 +251,8 @@ void FormArea::mousePressEvent(QMouseEvent* event)
     setFocus();
     Placed* target = hit(event->position().toPoint());
     left_pressed_ = event->button() == Qt::LeftButton ? target : nullptr;
-    double_clicked_ = false;
+    if (event->button() == Qt::LeftButton)
+        double_clicked_ = false; // a left press is no double click's
     select(target);
     if (!target)
         return;
