@@ -58,17 +58,23 @@ private slots:
         type_value(*window_, "Caption", "\"&Saved\"");
         type_value(*window_, "GlintBtnStyle", "1");
         QString path = folder_.filePath("saved.bag");
-        // A cancelled question does nothing.
+        // The button has the focus; a cancelled question does nothing.
+        QTest::mouseClick(window_->form(), Qt::RightButton, Qt::NoModifier,
+                          window_->form()->placed().front()->position + QPoint(40, 12));
         window_->log()->clear();
-        QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(window_->form(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(questions_, QStringList({"Save GlintStyleButton1 into a bag file"}));
         QVERIFY(!QFile::exists(path));
         answer_ = path;
-        QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
-        QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier);
-        // The keys are the window's: the button gets none of them.
-        QCOMPARE(lines(), QStringList({"saved GlintStyleButton1 into \"" + path + "\"",
-                                       "placed GlintStyleButton2 from \"" + path + "\""}));
+        QTest::keyClick(window_->form(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(window_->form(), Qt::Key_O, Qt::ControlModifier);
+        // The keys are the window's: the button gets no press of them, only
+        // their releases, as a host's menu keys leave them.
+        QCOMPARE(lines(),
+                 QStringList({"GlintStyleButton1: KeyUp 83 2", "GlintStyleButton1: KeyUp 17 0",
+                              "saved GlintStyleButton1 into \"" + path + "\"", "GlintStyleButton1: KeyUp 83 2",
+                              "GlintStyleButton1: KeyUp 17 0", "placed GlintStyleButton2 from \"" + path + "\"",
+                              "GlintStyleButton1: KeyUp 79 2", "GlintStyleButton1: KeyUp 17 0"}));
         QCOMPARE(questions_.back(), "Place a Glintbutton.GlintStyleButton from a bag file");
         auto& placed = window_->form()->placed();
         QCOMPARE(placed.size(), std::size_t(2));
@@ -104,7 +110,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(bool, placed);
         answer_ = path;
-        QTest::keyClick(window_.get(), open ? Qt::Key_O : Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(window_->form(), open ? Qt::Key_O : Qt::Key_S, Qt::ControlModifier);
         QStringList logged = lines();
         QVERIFY(!logged.isEmpty());
         QCOMPARE(window_->form()->placed().size(), std::size_t(placed ? 2 : 1));
@@ -129,7 +135,7 @@ private slots:
         QTest::mouseClick(window_->form(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
         QCOMPARE(acting(), QList<bool>({false, false, false, false}));
         QCOMPARE(boxes[0]->cleanText() + boxes[1]->cleanText(), QString());
-        QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(window_->form(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(questions_, QStringList());
         // Selected again, it shows its size.
         QTest::mouseClick(window_->form(), Qt::LeftButton, Qt::NoModifier,
