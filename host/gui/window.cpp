@@ -1,11 +1,14 @@
 #include "host/gui/window.h"
 
+#include <QAction>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -16,6 +19,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <clocale>
 #include <map>
 
 #include "host/script.h"
@@ -110,11 +114,13 @@ FormArea::FormArea(QWidget* parent) : QWidget(parent)
 }
 
 template <class Call>
-void FormArea::run(Call&& call)
+bool FormArea::run(Call&& call)
 {
+    bool done = true;
     try {
         call();
     } catch (const std::exception& error) {
+        done = false;
         emit logged(QString::fromStdString(error.what()));
     }
     bool notices = false;
@@ -127,6 +133,7 @@ void FormArea::run(Call&& call)
     refresh();
     if (notices)
         emit properties_changed();
+    return done;
 }
 
 Placed& FormArea::place(std::unique_ptr<Control> control, const QString& name)
@@ -243,6 +250,9 @@ void FormArea::mousePressEvent(QMouseEvent* event)
 {
     setFocus();
     Placed* target = hit(event->position().toPoint());
+    left_pressed_ = event->button() == Qt::LeftButton ? target : nullptr;
+    if (event->button() == Qt::LeftButton)
+        double_clicked_ = false; // a left press is no double click's
     select(target);
     if (!target)
         return;
@@ -271,6 +281,11 @@ void FormArea::mouseMoveEvent(QMouseEvent* event)
 void FormArea::mouseReleaseEvent(QMouseEvent* event)
 {
     Placed* target = pressed_;
+    bool left = event->button() == Qt::LeftButton;
+    // The release that ends a double click clicks no more.
+    bool clicks = left && !double_clicked_;
+    if (left)
+        double_clicked_ = false;
     if (event->buttons() == Qt::NoButton)
         pressed_ = nullptr;
     if (!target)
@@ -281,18 +296,25 @@ void FormArea::mouseReleaseEvent(QMouseEvent* event)
         target->control->mouse_up(button_of(event->button()), shift_of(event->modifiers()),
                                   static_cast<float>(at.x()), static_cast<float>(at.y()));
         // A press and release over the same control is a click.
-        if (over && event->button() == Qt::LeftButton)
+        if (over && clicks)
             target->control->click_notice();
     });
 }
 
 void FormArea::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    // The second press of a double click is reported as the double click.
+    // The second left press on the control the first one pressed is the
+    // double click: no press, the double-click notification, and a release
+    // that clicks no more, as a host reports it. Any other second press (the
+    // other buttons, another control) is a press.
     Placed* target = hit(event->position().toPoint());
-    if (!target || event->button() != Qt::LeftButton)
+    if (!target || event->button() != Qt::LeftButton || target != left_pressed_) {
+        mousePressEvent(event);
         return;
+    }
+    left_pressed_ = nullptr;
     pressed_ = target;
+    double_clicked_ = true;
     run([&] { target->control->dblclick_notice(); });
 }
 
@@ -339,6 +361,10 @@ bool FormArea::focusNextPrevChild(bool)
 
 Window::Window()
 {
+    // Qt gave the C library the user's locale for numbers when the
+    // application started; the controls read and write numbers by the C
+    // rules, as scripts and bag files write them, whatever the user's locale.
+    std::setlocale(LC_NUMERIC, "C");
     setWindowTitle("Control container");
     auto* central = new QWidget;
     auto* columns = new QHBoxLayout(central);
@@ -346,11 +372,11 @@ Window::Window()
     auto* left = new QVBoxLayout;
     auto* load = new QPushButton("Load library...");
     toolbox_ = new QListWidget;
-    auto* place = new QPushButton("Place");
+    place_ = new QPushButton("Place");
     left->addWidget(load);
     left->addWidget(new QLabel("Classes"));
     left->addWidget(toolbox_);
-    left->addWidget(place);
+    left->addWidget(place_);
 
     form_ = new FormArea;
     log_ = new QPlainTextEdit;
@@ -371,8 +397,8 @@ Window::Window()
         box->setSuffix(" tw");
         size->addWidget(box);
     }
-    auto* apply = new QPushButton("Size");
-    size->addWidget(apply);
+    size_ = new QPushButton("Size");
+    size->addWidget(size_);
     properties_ = new QTableWidget(0, 2);
     properties_->setHorizontalHeaderLabels({"Property", "Value"});
     properties_->horizontalHeader()->setStretchLastSection(true);
@@ -388,27 +414,51 @@ Window::Window()
     setCentralWidget(central);
     resize(1100, 640);
 
-    connect(load, &QPushButton::clicked, this, [this] {
-        QString path = QFileDialog::getOpenFileName(this, "Load a control library", {}, "Libraries (*.so)");
+    QMenu* file = menuBar()->addMenu("&File");
+    QAction* load_action = file->addAction("&Load library...");
+    open_ = file->addAction("&Open...");
+    open_->setShortcut(QKeySequence::Open);
+    save_ = file->addAction("&Save...");
+    save_->setShortcut(QKeySequence::Save);
+
+    ask_file = [this](const FileQuestion& question) {
+        return question.to_write ? QFileDialog::getSaveFileName(this, question.title, {}, question.filter)
+                                 : QFileDialog::getOpenFileName(this, question.title, {}, question.filter);
+    };
+    auto load_asked = [this] {
+        QString path = ask_file({"Load a control library", "Libraries (*.so)"});
         if (!path.isEmpty())
             load_library(path);
+    };
+    connect(load, &QPushButton::clicked, this, load_asked);
+    connect(load_action, &QAction::triggered, this, load_asked);
+    const QString bag_files = "Bag files (*.bag);;All files (*)";
+    connect(open_, &QAction::triggered, this, [this, bag_files] {
+        if (auto* item = toolbox_->currentItem()) {
+            QString path = ask_file({"Place a " + item->text() + " from a bag file", bag_files});
+            if (!path.isEmpty())
+                this->place(item->text(), path);
+        }
     });
-    connect(place, &QPushButton::clicked, this, [this] {
+    connect(save_, &QAction::triggered, this, [this, bag_files] {
+        if (Placed* placed = form_->selected()) {
+            QString path = ask_file({"Save " + placed->name + " into a bag file", bag_files, true});
+            if (!path.isEmpty())
+                this->save(path);
+        }
+    });
+    connect(place_, &QPushButton::clicked, this, [this] {
         if (auto* item = toolbox_->currentItem())
             this->place(item->text());
     });
     connect(toolbox_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { this->place(item->text()); });
-    connect(apply, &QPushButton::clicked, this, [this] {
+    connect(toolbox_, &QListWidget::currentItemChanged, this, &Window::enable_actions);
+    connect(size_, &QPushButton::clicked, this, [this] {
         if (Placed* placed = form_->selected()) {
-            try {
+            form_->run([&] {
                 placed->control->size(static_cast<float>(width_->value()), static_cast<float>(height_->value()));
-            } catch (const std::exception& error) {
-                log_line(QString::fromStdString(error.what()));
-            }
-            for (const auto& line : placed->control->take_log())
-                log_line(placed->name + ": " + QString::fromStdString(line));
-            form_->refresh();
+            });
             show_properties();
         }
     });
@@ -416,6 +466,17 @@ Window::Window()
     connect(form_, &FormArea::selection_changed, this, &Window::show_properties);
     connect(form_, &FormArea::properties_changed, this, &Window::show_properties);
     connect(properties_, &QTableWidget::cellChanged, this, &Window::property_edited);
+    enable_actions();
+}
+
+void Window::enable_actions()
+{
+    bool chosen = toolbox_->currentItem() != nullptr, selected = form_->selected() != nullptr;
+    place_->setEnabled(chosen);
+    open_->setEnabled(chosen);
+    for (QWidget* widget : std::initializer_list<QWidget*>{width_, height_, size_})
+        widget->setEnabled(selected);
+    save_->setEnabled(selected);
 }
 
 void Window::log_line(const QString& line)
@@ -445,21 +506,47 @@ bool Window::load_library(const QString& path)
     }
 }
 
-bool Window::place(const QString& progid)
+bool Window::place(const QString& progid, const QString& bag_file)
 {
+    std::unique_ptr<Control> control;
+    bool restored = true;
     try {
-        auto control = container_.create(progid.toStdString());
-        int count = 1;
-        for (const auto& placed : form_->placed())
-            count += placed->control->class_name() == control->class_name();
-        QString name = QString::fromStdString(control->class_name()) + QString::number(count);
-        form_->place(std::move(control), name);
-        log_line("placed " + name);
-        return true;
+        if (bag_file.isEmpty()) {
+            control = container_.create(progid.toStdString());
+        } else {
+            // A bag file that cannot be read gives no control; a failure of
+            // the control's own reading keeps it as far as it read.
+            bag::PropertyBag bag = read_bag(bag_file.toStdString());
+            control = container_.place(progid.toStdString());
+            try {
+                control->Load(bag, "\"" + bag_file.toStdString() + "\"");
+            } catch (const Failure& failure) {
+                log_line(QString::fromStdString(failure.what()));
+                restored = false;
+            }
+        }
     } catch (const std::exception& error) {
         log_line(QString::fromStdString(error.what()));
         return false;
     }
+    int count = 1;
+    for (const auto& placed : form_->placed())
+        count += placed->control->class_name() == control->class_name();
+    QString name = QString::fromStdString(control->class_name()) + QString::number(count);
+    form_->place(std::move(control), name);
+    log_line("placed " + name + (bag_file.isEmpty() ? "" : " from \"" + bag_file + "\""));
+    return restored;
+}
+
+bool Window::save(const QString& bag_file)
+{
+    Placed* placed = form_->selected();
+    if (!placed)
+        return false;
+    if (!form_->run([&] { placed->control->Save(bag_file.toStdString()); }))
+        return false;
+    log_line("saved " + placed->name + " into \"" + bag_file + "\"");
+    return true;
 }
 
 void Window::show_properties()
@@ -467,7 +554,12 @@ void Window::show_properties()
     Placed* placed = form_->selected();
     filling_ = true;
     properties_->setRowCount(0);
-    if (placed) {
+    enable_actions();
+    if (!placed) {
+        // Nothing to size: the fields show no control's size.
+        width_->clear();
+        height_->clear();
+    } else {
         try {
             auto [width, height] = placed->control->extent();
             width_->setValue(static_cast<int>(width));

@@ -2,6 +2,7 @@
 // pointer or with the focus, as a host does.
 #include <QApplication>
 #include <QListWidget>
+#include <QWindow>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QMouseEvent>
@@ -10,6 +11,18 @@
 
 #include "host/gui/window.h"
 #include "tests/host/window_log.h"
+
+namespace {
+
+// A click of a mouse button, or a double click.
+struct Press {
+    Qt::MouseButton button;
+    bool twice;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Press>)
 
 namespace {
 
@@ -34,6 +47,43 @@ private slots:
         QTest::mouseClick(window_->form(), Qt::LeftButton, Qt::NoModifier, at);
         QCOMPARE(lines(), QStringList({"Probe1: GotFocus", "Probe1: MouseDown 1 0 30 45",
                                        "Probe1: MouseUp 1 0 30 45", "Probe1: Click"}));
+    }
+
+    // A person's clicks come through the window system, which tells a double
+    // click from two clicks by their time stamps (given by the test, not
+    // waited for): the window reports what the script runner reports for the
+    // same input.
+    void clicks_report_what_the_script_runner_reports_data()
+    {
+        QTest::addColumn<QList<Press>>("presses");
+        QTest::addColumn<QString>("steps");
+        QTest::newRow("double click") << QList<Press>{{Qt::LeftButton, true}} << "dblclick 30 45";
+        QTest::newRow("click, then double click")
+            << QList<Press>{{Qt::LeftButton, false}, {Qt::LeftButton, true}} << "click 30 45\ndblclick 30 45";
+        QTest::newRow("right double click")
+            << QList<Press>{{Qt::RightButton, true}}
+            << "focus\nmousedown 2 0 30 45\nmouseup 2 0 30 45\nmousedown 2 0 30 45\nmouseup 2 0 30 45";
+    }
+    void clicks_report_what_the_script_runner_reports()
+    {
+        QFETCH(QList<Press>, presses);
+        QFETCH(QString, steps);
+        QPoint at = window_->form()->mapTo(window_.get(), placed_->position + QPoint(2, 3));
+        // The pointer comes there first.
+        QTest::mouseMove(window_->windowHandle(), at);
+        window_->log()->clear();
+        for (const Press& press : presses) {
+            if (press.twice)
+                QTest::mouseDClick(window_->windowHandle(), press.button, Qt::NoModifier, at);
+            else
+                QTest::mouseClick(window_->windowHandle(), press.button, Qt::NoModifier, at);
+        }
+        QString events;
+        for (const QString& line : lines())
+            events += "  " + line.mid(QString("Probe1: ").size()) + "\n";
+        QCOMPARE(runner_errors("load \"${PROBE}\"\nregister\ncreate Probe.Probe\n" + steps + "\nexpect events\n" +
+                               events + "end\n"),
+                 QString());
     }
 
     void a_click_beside_the_control_reaches_nothing()
