@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/qt/printers.h"
 #include "tests/qt/recorder.h"
 
 namespace {
@@ -321,10 +322,11 @@ TEST_F(Window, SelectedTabIsJoinedToItsPageAndEveryCaptionHasRoom)
     }
     // Each caption fits its tab on at most two lines, 6 pixels from either side.
     const QFontMetrics metrics(strip->font());
-    for (int i = 0; i < 12; ++i) {
+    for (std::size_t i = 0; i < form.Tabs.TabCaption.size(); ++i) {
         SCOPED_TRACE(i);
-        QRect room = strip->tab_rect(i).adjusted(6, 0, -6, 0);
-        QRect text = metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, SampleForm::kCaptions[i]);
+        QRect room = strip->tab_rect(static_cast<int>(i)).adjusted(6, 0, -6, 0);
+        QRect text = metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap,
+                                          QString::fromStdString(form.Tabs.TabCaption[i]));
         EXPECT_LT(text.height(), 3 * metrics.height()); // two lines at most
         EXPECT_LE(text.width(), room.width());
     }
