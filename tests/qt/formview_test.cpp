@@ -332,6 +332,43 @@ TEST_F(Window, SelectedTabIsJoinedToItsPageAndEveryCaptionHasRoom)
     }
 }
 
+// A tab that opens a row of its own keeps a full row's share of the strip,
+// from its left edge, instead of stretching across it; the full rows still
+// span the strip, and a part-filled row's tabs take their turn next to the page.
+TEST(TabStrip, PartFilledRowKeepsAFullRowsShare)
+{
+    struct OneTabMore : SampleForm {
+        forms::Frame extra{*this, "Extra"};
+        OneTabMore()
+        {
+            Tabs.TabCaption.emplace_back("Essai");
+            extra.place(&Tabs, pages[0]->Left.get(), pages[0]->Top.get(), pages[0]->Width.get(),
+                        pages[0]->Height.get(), static_cast<int>(Tabs.TabCaption.size()) - 1);
+        }
+    } form;
+    view::FormView view(form);
+    form.load();
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    auto* strip = view.findChild<view::TabStrip*>();
+    ASSERT_NE(strip, nullptr);
+    const int lone = static_cast<int>(form.Tabs.TabCaption.size()) - 1;
+    ASSERT_EQ(lone % form.Tabs.TabsPerRow, 0);
+    EXPECT_EQ(strip->rows(), 3);
+    int widest = 0;
+    for (int i = 0; i < lone; ++i)
+        widest = std::max(widest, strip->tab_rect(i).width());
+    EXPECT_EQ(strip->tab_rect(lone).left(), 0);
+    EXPECT_LE(strip->tab_rect(lone).width(), widest);
+    EXPECT_GT(strip->tab_rect(lone).width(), 0);
+    for (int last : {5, 11})
+        EXPECT_EQ(strip->tab_rect(last).right(), strip->width() - 1) << last;
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tab_rect(lone).center());
+    EXPECT_EQ(form.Tabs.Tab.get(), lone);
+    EXPECT_EQ(strip->tab_rect(lone).bottom(), strip->height() - 1);
+    EXPECT_TRUE(view.widget(form.extra)->isVisible());
+}
+
 TEST_F(Window, PlacesControlsAtTheirTwipsInTheirContainers)
 {
     EXPECT_EQ(view.size(), QSize(706, 621));
