@@ -17,7 +17,7 @@ using layout::kMargin;
 
 // The window: the tab control over the status bar. Each page's frame keeps
 // its size, within a margin under the strip; the window is as high as the
-// strip's rows make it (9315 with the two rows of the twelve tabs).
+// strip's rows make it (9315 with two rows of tabs).
 constexpr int kClientWidth = 10590;
 constexpr int kPageFrameHeight = 6891;
 constexpr int kStatusBarHeight = 420;
