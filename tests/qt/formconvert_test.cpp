@@ -23,6 +23,7 @@
 
 #include "tests/qt/printers.h"
 #include "tests/qt/recorder.h"
+#include "tests/system/locale_guard.h"
 
 namespace {
 
@@ -32,10 +33,8 @@ enum class Messages { Recorded, InBoxes };
 
 // The window as the program opens it, under a locale with the given separator.
 struct Converter {
-    explicit Converter(const char* separator, Messages shown = Messages::Recorded)
+    explicit Converter(const char* separator, Messages shown = Messages::Recorded) : locale(separator)
     {
-        sys::override_decimal_separator(separator);
-        sys::init_runtime_locale();
         form = std::make_unique<Formconvert>();
         window = std::make_unique<view::FormView>(*form);
         if (shown == Messages::Recorded) {
@@ -56,12 +55,7 @@ struct Converter {
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
-    ~Converter()
-    {
-        window.reset();
-        sys::override_decimal_separator(std::nullopt);
-        sys::init_runtime_locale();
-    }
+    ~Converter() { window.reset(); }
 
     template <class W = QLineEdit>
     W* w(const char* name)
@@ -105,6 +99,7 @@ struct Converter {
         return edit;
     }
 
+    LocaleGuard locale;
     std::unique_ptr<Formconvert> form;
     std::unique_ptr<view::FormView> window;
     Recorder messages;
