@@ -337,13 +337,19 @@ TEST_F(Window, SelectedTabIsJoinedToItsPageAndEveryCaptionHasRoom)
 // span the strip, and a part-filled row's tabs take their turn next to the page.
 TEST(TabStrip, PartFilledRowKeepsAFullRowsShare)
 {
-    struct OneTabMore : SampleForm {
-        forms::Frame extra{*this, "Extra"};
-        OneTabMore()
+    // The sample's tabs and as many more as leave one tab alone in a new last row.
+    struct OneTabAlone : SampleForm {
+        std::vector<std::unique_ptr<forms::Frame>> more;
+        OneTabAlone()
         {
-            Tabs.TabCaption.emplace_back("Essai");
-            extra.place(&Tabs, pages[0]->Left.get(), pages[0]->Top.get(), pages[0]->Width.get(),
-                        pages[0]->Height.get(), static_cast<int>(Tabs.TabCaption.size()) - 1);
+            const forms::Frame& like = *pages[0];
+            do {
+                const int tab = static_cast<int>(Tabs.TabCaption.size());
+                Tabs.TabCaption.push_back("Essai " + std::to_string(tab));
+                auto& frame =
+                    *more.emplace_back(std::make_unique<forms::Frame>(*this, "More" + std::to_string(tab)));
+                frame.place(&Tabs, like.Left.get(), like.Top.get(), like.Width.get(), like.Height.get(), tab);
+            } while (Tabs.TabCaption.size() % static_cast<std::size_t>(Tabs.TabsPerRow) != 1);
         }
     } form;
     view::FormView view(form);
@@ -353,20 +359,19 @@ TEST(TabStrip, PartFilledRowKeepsAFullRowsShare)
     auto* strip = view.findChild<view::TabStrip*>();
     ASSERT_NE(strip, nullptr);
     const int lone = static_cast<int>(form.Tabs.TabCaption.size()) - 1;
-    ASSERT_EQ(lone % form.Tabs.TabsPerRow, 0);
-    EXPECT_EQ(strip->rows(), 3);
+    EXPECT_EQ(strip->rows(), lone / form.Tabs.TabsPerRow + 1);
     int widest = 0;
     for (int i = 0; i < lone; ++i)
         widest = std::max(widest, strip->tab_rect(i).width());
     EXPECT_EQ(strip->tab_rect(lone).left(), 0);
     EXPECT_LE(strip->tab_rect(lone).width(), widest);
     EXPECT_GT(strip->tab_rect(lone).width(), 0);
-    for (int last : {5, 11})
+    for (int last = form.Tabs.TabsPerRow - 1; last < lone; last += form.Tabs.TabsPerRow)
         EXPECT_EQ(strip->tab_rect(last).right(), strip->width() - 1) << last;
     QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tab_rect(lone).center());
     EXPECT_EQ(form.Tabs.Tab.get(), lone);
     EXPECT_EQ(strip->tab_rect(lone).bottom(), strip->height() - 1);
-    EXPECT_TRUE(view.widget(form.extra)->isVisible());
+    EXPECT_TRUE(view.widget(*form.more.back())->isVisible());
 }
 
 TEST_F(Window, PlacesControlsAtTheirTwipsInTheirContainers)
