@@ -10,6 +10,7 @@
 #include "host/container.h"
 #include "host/pngwrite.h"
 #include "host/script.h"
+#include "screen/screen.h"
 
 extern char** environ;
 
@@ -277,10 +278,10 @@ void Runner::run(const Step& step)
                                      " lies outside the " + std::to_string(image.width) + " x " +
                                      std::to_string(image.height) + " render");
         std::uint32_t pixel = image.pixels[static_cast<std::size_t>(y) * image.width + x];
+        const auto [red, green, blue] = screen::channels(pixel); // RGBA bytes in memory order
         std::string got = pixel >> 24 == 0
                               ? "transparent"
-                              : std::to_string(pixel & 0xFF) + " " + std::to_string((pixel >> 8) & 0xFF) + " " +
-                                    std::to_string((pixel >> 16) & 0xFF);
+                              : std::to_string(red) + " " + std::to_string(green) + " " + std::to_string(blue);
         std::string expected = std::to_string(int(step.numbers[2])) + " " + std::to_string(int(step.numbers[3])) +
                                " " + std::to_string(int(step.numbers[4]));
         if (got != expected)

@@ -1,4 +1,4 @@
-// Angles and angular speeds (tab 10): an angle between the units of
+// Angles and angular speeds: an angle between the units of
 // table_angles, and an angular speed between the units of table_vit_ang, two
 // of which are rim speeds through a diameter in metres.
 #pragma once

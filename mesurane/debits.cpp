@@ -1,4 +1,4 @@
-// Flows and densities (tab 1).
+// Flows and densities (on the volumes' tab).
 #include "mesurane/debits.h"
 
 #include <array>
@@ -129,12 +129,12 @@ Debits::Debits(Window& form, forms::Frame& page) : form(form), page(page)
         {Frame4, page, Look::frame, kMargin, 2160, kInnerWidth, 4380, "conversion de débits"},
         {textdebitsaisit, Frame4, Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
         {Combo2, Frame4, Look::list, kListLeft, kGivenTop, 3400, kRowHeight},
-        {Label2, Frame4, Look::label, 6360, 440, 3000, kRowHeight, "(debit masse)"},
+        {Label2, Frame4, Look::label_opaque, 6360, 440, 3000, kRowHeight, "(debit masse)"},
         {Textresult, Frame4, Look::result_centred, kMargin, kResultTop, kBoxWidth, kRowHeight},
         {Combo3, Frame4, Look::list, kListLeft, kResultTop, 3400, kRowHeight},
-        {Label3, Frame4, Look::label, 6360, 1000, 3000, kRowHeight, "(debit masse)"},
+        {Label3, Frame4, Look::label_opaque, 6360, 1000, 3000, kRowHeight, "(debit masse)"},
 
-        {Framedens, Frame4, Look::frame, kMargin, 1560, 9870, 2700,
+        {Framedens, Frame4, Look::frame, kMargin, 1560, kNestedWidth, 2700,
          " densité du fluide en Kg/m3   (pour la conversion débit-masse/débit-volumique)"},
         {Textdensité, Framedens, Look::input, kMargin, 420, kBoxWidth, kRowHeight},
         {Frame3, Framedens, Look::frame, kMargin, 960, 9630, 1620, " densité de quelques fluides en Kg/m3"},

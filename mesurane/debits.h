@@ -1,4 +1,4 @@
-// Flows and densities (tab 1, under the volumes): a flow in one of 42 volume
+// Flows and densities (on the volumes' tab, under the volumes): a flow in one of 42 volume
 // or mass flow units shown in another, through the fluid's density between a
 // volume flow and a mass flow, with example gases and liquids.
 #pragma once

@@ -1,4 +1,4 @@
-// The viscous-friction equation (tab 9, lower half): F = μ × S × v ÷ d in
+// The viscous-friction equation (the lower half of the viscosities' tab): F = μ × S × v ÷ d in
 // fixed SI units. One quantity is ticked as the sought value and computed
 // from the four others; each non-zero viscosity is copied into the viscosity
 // converter, in Pa s.
@@ -90,10 +90,8 @@ EquationVisc::EquationVisc(Window& form, Viscosite& viscosite) : form(form), vis
     for (const Grandeur& g : grandeurs)
         g.recherchee.BackColor = kCheckBox;
     Check_surf.ForeColor = 0x000000;
-    for (forms::Label* sign : {&Label19, &Label18, &Label17}) {
+    for (forms::Label* sign : {&Label19, &Label18, &Label17})
         sign->Font = forms::Font{.name = "Arial Black", .size = 18};
-        sign->Transparent = true;
-    }
 
     Check_frot.Click = [this] { Check_frot_Click(); };
     Check_visc.Click = [this] { Check_visc_Click(); };

@@ -1,4 +1,4 @@
-// The viscous-friction equation (tab 9, lower half): F = μ × S × v ÷ d in
+// The viscous-friction equation (the lower half of the viscosities' tab): F = μ × S × v ÷ d in
 // fixed SI units. One quantity is ticked as the sought value and computed
 // from the four others; each non-zero viscosity is copied into the viscosity
 // converter, in Pa s.

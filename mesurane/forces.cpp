@@ -1,4 +1,4 @@
-// Forces and kinetic energy (tab 5): a force between the units of
+// Forces and kinetic energy: a force between the units of
 // table_forces, and the motion of a mass pushed by that force for a while.
 #include "mesurane/forces.h"
 #include "mesurane/tables.h"
@@ -38,7 +38,7 @@ Forces::Forces(Window& form) : form(form)
         {Combo_result_force, Frame35, Look::list, kListLeft, 940, 3200, kRowHeight},
 
         {Frame26, Frame33, Look::frame, kMargin, 2040, kInnerWidth, 4720, kEnergieCaption},
-        {Label_newton_force, Frame26, Look::label, 4780, 0, 1900, 270, "0"},
+        {Label_newton_force, Frame26, Look::label_opaque, 4780, 0, 1900, 270, "0"},
         {Frame34, Frame26, Look::frame, kLeftColumn, row(0), kValueWidth, kValueHeight, "MASSE de l'objet(Kg)"},
         {Text_mass_forc, Frame34, Look::input, kMargin, kValueBoxTop, kValueBoxWidth, kRowHeight},
         {Frame1, Frame26, Look::frame, kLeftColumn, row(1), kValueWidth, kValueHeight,

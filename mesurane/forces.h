@@ -1,4 +1,4 @@
-// Forces and kinetic energy (tab 5): a force between the units of
+// Forces and kinetic energy: a force between the units of
 // table_forces, and the motion of a mass pushed by that force for a while.
 #pragma once
 

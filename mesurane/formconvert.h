@@ -20,32 +20,22 @@
 
 class Formconvert : public Window {
 public:
-    // One member per tab domain, in the order of the tabs.
-    Longueurs longueurs{*this}; // tabs 0 and 1
-
-    Debits debits{*this, longueurs.Frame18}; // tab 1, under the volumes
-
-    Temps temps{*this}; // tab 2
-
-    Masses masses{*this}; // tab 3
-
-    Travail travail{*this}; // tab 4
-
-    Forces forces{*this}; // tab 5
-
-    Moment moment{*this}; // tab 6
-
-    Puissance puissance{*this}; // tab 7
-
-    Pressions pressions{*this}; // tab 8
-
-    Viscosite viscosite{*this}; // tab 9
+    // One member per tab domain, in the order of their tabs on the strip; a
+    // domain on another's page comes right after that domain.
+    Longueurs longueurs{*this};
+    Debits debits{*this, longueurs.Frame18}; // on the volumes' page, under the volumes
+    Temps temps{*this};
+    Masses masses{*this};
+    Travail travail{*this};
+    Forces forces{*this};
+    Moment moment{*this};
+    Puissance puissance{*this};
+    Pressions pressions{*this};
+    Viscosite viscosite{*this};
     EquationVisc equation_visc{*this, viscosite};
-
-    Angles angles{*this};               // tab 10
-    Trigo trigo{*this, angles.Frame57}; // tab 10
-
-    Temperature temperature{*this}; // tab 11
+    Angles angles{*this};
+    Trigo trigo{*this, angles.Frame57};
+    Temperature temperature{*this};
 
     void Form_Load() override;
 };

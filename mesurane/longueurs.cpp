@@ -1,4 +1,4 @@
-// Lengths, surfaces and volumes (tabs 0 and 1): three converters over
+// Lengths, surfaces and volumes (two tabs: lengths and surfaces, volumes): three converters over
 // table_longueurs and its squares and cubes, and the radius calculator.
 #include "mesurane/longueurs.h"
 #include "mesurane/tables.h"
@@ -11,6 +11,11 @@ using Look = Window::Look;
 constexpr std::string_view kRadiusHeads[] = {"entrez le rayon (unité)", "périmetre (unité)",
                                              "surface disque (unité ²)", "surface sphère (unité ²)",
                                              "volume Sphère(unité cubes)"};
+
+// The radius calculator's pi and four times it, exactly these digits (not the
+// full value of pi): the results it shows are made with them.
+constexpr double kPiCinqDecimales = 3.14159;
+constexpr double kQuatrePiCinqDecimales = 12.56636;
 
 } // namespace
 
@@ -151,7 +156,7 @@ void Longueurs::Textdon_vol_Change()
 }
 
 // The radius gives the perimeter, the disc, the sphere's surface and volume,
-// each written as soon as it is computed, with pi taken as 3.14159.
+// each written as soon as it is computed, with pi taken as kPiCinqDecimales.
 void Longueurs::Text_don_ray_lon_Change()
 {
     rt::Single r;
@@ -162,13 +167,13 @@ void Longueurs::Text_don_ray_lon_Change()
         .range = [&r] { return Window::positive(r); },
         .compute =
             [&] {
-                rt::Single perimetre = (r + r) * 3.14159;
+                rt::Single perimetre = (r + r) * kPiCinqDecimales;
                 Text_result_peri.Text = rt::str(perimetre);
-                rt::Single disque = rt::pow(r, 2) * 3.14159;
+                rt::Single disque = rt::pow(r, 2) * kPiCinqDecimales;
                 Text_result_disq.Text = rt::str(disque);
-                rt::Single surface_sphere = rt::pow(r, 2) * 12.56636;
+                rt::Single surface_sphere = rt::pow(r, 2) * kQuatrePiCinqDecimales;
                 Text_surf_sph.Text = rt::str(surface_sphere);
-                rt::Single volume_sphere = rt::pow(r, 3) * 12.56636 / 3;
+                rt::Single volume_sphere = rt::pow(r, 3) * kQuatrePiCinqDecimales / 3;
                 Text_result_sph.Text = rt::str(volume_sphere);
             },
         .reset =

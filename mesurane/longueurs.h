@@ -1,4 +1,4 @@
-// Lengths, surfaces and volumes (tabs 0 and 1): three converters over
+// Lengths, surfaces and volumes (two tabs: lengths and surfaces, volumes): three converters over
 // table_longueurs and its squares and cubes, and the radius calculator.
 #pragma once
 
@@ -18,7 +18,7 @@ public:
     Field<rt::Single> vol_don{form, "vol_don"}, vol_result{form, "vol_result"}, coef_vol_don{form, "coef_vol_don"},
         coef_vol_result{form, "coef_vol_result"};
 
-    // ---- tab 0: lengths, surfaces, radius ----
+    // ---- the first tab: lengths, surfaces, radius ----
     forms::Frame Frame11{form, "Frame11"};
     Window::Tab tab{form, "Longueurs et surfaces", Frame11, "Longueurs et surfaces"};
     forms::Frame Frame6{form, "Frame6"};
@@ -38,7 +38,7 @@ public:
     forms::TextBox Text_surf_sph{form, "Text_surf_sph"};
     forms::TextBox Text_result_sph{form, "Text_result_sph"};
 
-    // ---- tab 1: volumes (the flows follow, debits.h) ----
+    // ---- the second tab: volumes (the flows follow, debits.h) ----
     forms::Frame Frame18{form, "Frame18"};
     Window::Tab tab_volumes{form, "volumes et débits", Frame18, "Volumes et débits"};
     forms::Frame Frame20{form, "Frame20"};

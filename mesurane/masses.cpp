@@ -1,4 +1,4 @@
-// Masses, weight and gravity (tab 3): a mass between the units of
+// Masses, weight and gravity: a mass between the units of
 // table_masses, and the weight of the typed mass under the Earth's or the
 // Moon's gravity or under an acceleration typed or picked from examples.
 #include "mesurane/masses.h"
@@ -71,22 +71,21 @@ Masses::Masses(Window& form) : form(form)
         {Optionlune, Frame43, Look::button, 1640, 420, 1400, 360, "Lune"},
         {Optionaccel, Frame43, Look::button, 3160, 420, 3800, 360, "accélération/décélération"},
         {Commandms2, Frame43, Look::button, 8190, 360, 1800, 480, " m/s²"},
-        {Frame56, Frame43, Look::frame, kMargin, 960, 9870, 860, "quelques exemples d'accélérations/décélération"},
+        {Frame56, Frame43, Look::frame, kMargin, 960, kNestedWidth, 860,
+         "quelques exemples d'accélérations/décélération"},
         {Combolistaccel, Frame56, Look::list, kMargin, 320, 9630, kRowHeight},
         {Text_don_accel_mass, Frame43, Look::input, kMargin, 2000, 1500, kRowHeight},
         {Combo_don_long_accel_mass, Frame43, Look::list, 1740, 2000, 3500, kRowHeight},
         {Combo_don_vit_accel, Frame43, Look::list, 5360, 2000, 2250, kRowHeight},
         {Combo_don_accel, Frame43, Look::list, 7740, 2000, 2250, kRowHeight},
         {Label_ms2, Frame43, Look::label, kMargin, 2520, 4000, 300, "m/s²"},
-        {Frame40, Frame43, Look::frame, kMargin, 2940, 9870, 1000, "Force ou poids resultant de l'accélération"},
+        {Frame40, Frame43, Look::frame, kMargin, 2940, kNestedWidth, 1000,
+         "Force ou poids resultant de l'accélération"},
         {Text_result_poids, Frame40, Look::result_centred, kMargin, kGivenTop, kBoxWidth, kRowHeight},
         {Combo_result_poids, Frame40, Look::list, kListLeft, kGivenTop, 3200, kRowHeight},
     };
     form.place_all(places);
-    for (forms::OptionButton* option : {&Optionterre, &Optionlune, &Optionaccel})
-        option->BackColor = look::kInnerFrame;
     Optionterre.Value = true;
-    Label_ms2.Transparent = true;
     Commandms2.Font = forms::Font{.name = "Arial Black"};
     Commandms2.Picture = "ms2.xpm";
 

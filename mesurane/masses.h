@@ -1,4 +1,4 @@
-// Masses, weight and gravity (tab 3): a mass between the units of
+// Masses, weight and gravity: a mass between the units of
 // table_masses, and the weight of the typed mass under the Earth's or the
 // Moon's gravity or under an acceleration typed or picked from examples.
 #pragma once

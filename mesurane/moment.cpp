@@ -1,4 +1,4 @@
-// Moment of a force (tab 6).
+// Moment of a force.
 #include "mesurane/moment.h"
 #include "mesurane/tables.h"
 #include "screen/screen.h"

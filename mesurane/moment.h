@@ -1,4 +1,4 @@
-// Moment of a force (tab 6): lever arm × force × sine of the angle between
+// Moment of a force: lever arm × force × sine of the angle between
 // them, in newton-metres, typed into boxes laid over the picture of a lever.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Pressure, force and surface (tab 8): pressure = force / surface. Two of the
+// Pressure, force and surface: pressure = force / surface. Two of the
 // three values drive (their check box is ticked) and the third is computed;
 // a unit change re-expresses its value so that the quantity stays the same.
 #include "mesurane/pressions.h"
@@ -79,9 +79,6 @@ Pressions::Pressions(Window& form) : form(form)
     form.draw_all(fraction_bar);
     Frame47.Font = forms::Font{.name = "Arial Black", .bold = true};
     Label9.Font = forms::Font{.name = "Arial", .size = 24, .bold = true};
-    Label9.Transparent = true;
-    for (forms::CheckBox* check : {&Check_pression, &Check_force_pression, &Check_surface_pression})
-        check->BackColor = look::kInnerFrame;
 
     Combo_don_pression.List = column(table_pressions, &PressureUnit::pression);
     combo_don_force_pression.List = column(table_forces, &ForceUnit::donne);

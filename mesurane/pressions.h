@@ -1,4 +1,4 @@
-// Pressure, force and surface (tab 8): pressure = force / surface. Two of the
+// Pressure, force and surface: pressure = force / surface. Two of the
 // three values drive (their check box is ticked) and the third is computed;
 // a unit change re-expresses its value so that the quantity stays the same.
 #pragma once

@@ -1,4 +1,4 @@
-// Power and torque (tab 7): the power converter over table_puissances, the
+// Power and torque: the power converter over table_puissances, the
 // power of a work done in a duration, written into the converter, and the
 // relation between torque, rotation speed and power.
 #include "mesurane/puissance.h"
@@ -52,7 +52,7 @@ Puissance::Puissance(Window& form) : form(form)
         {Text_don_trav_puiss, Frame76, Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
 
         {Frame14, Frame71, Look::frame, kMargin, 3760, kInnerWidth, 2000, "relations couple puissance"},
-        {Frame12, Frame14, Look::frame, kMargin, 400, 9870, 1480,
+        {Frame12, Frame14, Look::frame, kMargin, 400, kNestedWidth, 1480,
          "     couple en Nm              vitesse de rotation en tr/mn        puissance en watts", kCoupleHeads},
         {Text_couple, Frame12, Look::input, 300, 400, 1950, kRowHeight},
         {Text_vit_couple, Frame12, Look::input, 2600, 400, 2800, kRowHeight},

@@ -1,4 +1,4 @@
-// Power and torque (tab 7): the power converter over table_puissances, the
+// Power and torque: the power converter over table_puissances, the
 // power of a work done in a duration, written into the converter, and the
 // relation between torque, rotation speed and power.
 #pragma once

@@ -1,4 +1,4 @@
-// Temperature and dilatation (tab 11).
+// Temperature and dilatation.
 #include "mesurane/temperature.h"
 #include "mesurane/tables.h"
 
@@ -83,14 +83,15 @@ auto quiet(void (Temperature::*handler)(), Temperature* part)
 Temperature::Temperature(Window& form) : form(form)
 {
     const Window::Place places[] = {
-        {Frame92, Frame88, Look::frame, kMargin, kFirstFrameTop, kInnerWidth, 1560, "conversion de températures"},
+        {Frame92, Frame88, Look::frame, kMargin, kFirstFrameTop, kInnerWidth, kConverterHeight,
+         "conversion de températures"},
         {Text_don_temper, Frame92, Look::input, kMargin, kGivenTop, kBoxWidth, kRowHeight},
         {Combo_don_temper, Frame92, Look::list, kListLeft, kGivenTop, 3000, kRowHeight},
         {Text_result_temper, Frame92, Look::result_centred, kMargin, kResultTop, kBoxWidth, kRowHeight},
         {Combo_result_temper, Frame92, Look::list, kListLeft, kResultTop, 3000, kRowHeight},
 
         {Frame31, Frame88, Look::frame, kMargin, 2160, kInnerWidth, 2640, "Dilatation"},
-        {Frame90, Frame31, Look::frame, kMargin, 360, 9870, 2160,
+        {Frame90, Frame31, Look::frame, kMargin, 360, kNestedWidth, 2160,
          "écart de température(degré celcius )              longueur(m)                                      "
          "Matiere(coef.dilat)",
          kDilatationHeads},
@@ -100,7 +101,7 @@ Temperature::Temperature(Window& form) : form(form)
         {Frame29, Frame90, Look::frame, kMargin, 1000, 9630, 1000,
          "dilatation linéaire en metres  ( cette  dilatation se fait dans toutes les dimensions de l'objet )"},
         {Text_result_dilat, Frame29, Look::result_centred, kMargin, kGivenTop, kBoxWidth, kRowHeight},
-        {Label_mm_temp, Frame29, Look::label, 2960, 440, 3000, kRowHeight, "mm"},
+        {Label_mm_temp, Frame29, Look::label_opaque, 2960, 440, 3000, kRowHeight, "mm"},
     };
     form.place_all(places);
     // The result frame's caption is a whole sentence: a smaller face keeps it inside the frame.

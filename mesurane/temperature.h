@@ -1,4 +1,4 @@
-// Temperature and dilatation (tab 11): temperatures between the Celsius,
+// Temperature and dilatation: temperatures between the Celsius,
 // Kelvin and Fahrenheit scales through degrees Celsius, and the linear
 // dilatation of a length of one of the materials of table_dilat.
 #pragma once

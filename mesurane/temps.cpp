@@ -1,4 +1,4 @@
-// Times and speeds (tab 2): a duration between the units of table_temps, and a
+// Times and speeds: a duration between the units of table_temps, and a
 // speed in length units (table_longueurs) per time unit, with the knot notes.
 #include "mesurane/temps.h"
 #include "mesurane/tables.h"
@@ -31,14 +31,14 @@ Temps::Temps(Window& form) : form(form)
         {Combo_result_temp, Frame27, Look::list, kListLeft, kResultTop, 2600, kRowHeight},
 
         {Frame30, Frame28, Look::frame, kMargin, 2160, kInnerWidth, 1960, "conversion de vitesses"},
-        {Text_don_vit, Frame30, Look::input, kMargin, 400, 1500, kRowHeight},
-        {Combo_long_don_vit, Frame30, Look::list, 1740, 400, 3900, kRowHeight},
-        {Combo_temp_don_vit, Frame30, Look::list, 5760, 400, 1700, kRowHeight},
-        {Label_noeud_don, Frame30, Look::label, 7580, 340, 2410, 660, kNoeud},
+        {Text_don_vit, Frame30, Look::input, kMargin, kGivenTop, 1500, kRowHeight},
+        {Combo_long_don_vit, Frame30, Look::list, 1740, kGivenTop, 3900, kRowHeight},
+        {Combo_temp_don_vit, Frame30, Look::list, 5760, kGivenTop, 1700, kRowHeight},
+        {Label_noeud_don, Frame30, Look::label_opaque, 7580, 340, 2410, 660, kNoeud},
         {Text_result_vit, Frame30, Look::result, kMargin, 1160, 1500, kRowHeight},
         {Combo_long_result_vit, Frame30, Look::list, 1740, 1160, 3900, kRowHeight},
         {Combo_temp_result_vit, Frame30, Look::list, 5760, 1160, 1700, kRowHeight},
-        {Label_noeud_result, Frame30, Look::label, 7580, 1100, 2410, 660, kNoeud},
+        {Label_noeud_result, Frame30, Look::label_opaque, 7580, 1100, 2410, 660, kNoeud},
     };
     form.place_all(places);
     Text_don_temp.BackColor = look::kInputLight;

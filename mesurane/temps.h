@@ -1,4 +1,4 @@
-// Times and speeds (tab 2): a duration between the units of table_temps, and a
+// Times and speeds: a duration between the units of table_temps, and a
 // speed in length units (table_longueurs) per time unit, with the knot notes.
 #pragma once
 

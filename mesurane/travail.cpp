@@ -1,4 +1,4 @@
-// Work and energy (tab 4): the work of a force applied at an angle along a
+// Work and energy: the work of a force applied at an angle along a
 // displacement, written into the energy converter over table_energies.
 #include "mesurane/travail.h"
 
@@ -82,9 +82,6 @@ Travail::Travail(Window& form) : form(form)
         {Label_dist_trav, Frame67, Look::label, kValueLeft, 3580, kValueWidth, kParamHeight, "0"},
     };
     form.place_all(places);
-    for (forms::Label* label : {&Label15, &Label_force_trav, &Label16, &Label_angl_trav, &Label14,
-                                &Label_comp_trav, &Label13, &Label_dist_trav})
-        label->Transparent = true;
     const Window::Stroke croquis_trav[] = {
         {Line_deplacement, Frame67, 500, 2150, 4700, 2150, kNoir, 2},
         {Line_deplacement_pointe1, Frame67, 4700, 2150, 4480, 2050, kNoir, 2},

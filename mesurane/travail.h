@@ -1,4 +1,4 @@
-// Work and energy (tab 4): the work of a force applied at an angle along a
+// Work and energy: the work of a force applied at an angle along a
 // displacement, written into the energy converter over table_energies.
 #pragma once
 

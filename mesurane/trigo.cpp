@@ -1,4 +1,4 @@
-// The right-triangle solver (tab 10): the triangle N O M, right-angled at M,
+// The right-triangle solver (on the angles' tab): the triangle N O M, right-angled at M,
 // from two of its angle N O M, hypotenuse [O N], opposite side [N M] and
 // adjacent side [O M], chosen by their "valeur pilotante" boxes.
 #include "mesurane/trigo.h"
@@ -67,7 +67,7 @@ Trigo::Trigo(Window& form, forms::Frame& page) : form(form), page(page)
         {Text_adj, Frame64, Look::input, kMargin, kInnerBoxTop, kInnerBoxWidth, kRowHeight},
         {Check_adj, Frame64, Look::button, kMargin, kCheckTop, kInnerBoxWidth, kCheckHeight, kPilotante},
 
-        {Labelmess, Frame_pyth, Look::label, kMargin, 5520, 5190, 660, "Label13"},
+        {Labelmess, Frame_pyth, Look::label_opaque, kMargin, 5520, 5190, 660, "Label13"},
     };
     form.place_all(places);
     const Window::Stroke figure[] = {
@@ -82,8 +82,6 @@ Trigo::Trigo(Window& form, forms::Frame& page) : form(form), page(page)
     Labelmess.BackColor = kStatutOk;
     Labelmess.Alignment = forms::Align::Center;
     Labelmess.VerticalCentre = true;
-    for (forms::Label* vertex : {&Label10, &Label11, &Label12})
-        vertex->Transparent = true;
     Check_ang.Value = 1;
     Check_hyp.Value = 1;
 

@@ -1,4 +1,4 @@
-// The right-triangle solver (tab 10): the triangle N O M, right-angled at M,
+// The right-triangle solver (on the angles' tab): the triangle N O M, right-angled at M,
 // from two of its angle N O M, hypotenuse [O N], opposite side [N M] and
 // adjacent side [O M], chosen by their "valeur pilotante" boxes.
 #pragma once

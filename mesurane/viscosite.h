@@ -1,4 +1,4 @@
-// Viscosities (tab 9, upper half): a viscosity between two dynamic units and
+// Viscosities (the upper half of their tab): a viscosity between two dynamic units and
 // two kinematic ones, the latter through the fluid's density, and a list of
 // example fluids that fills in their viscosity in Pa s.
 #pragma once

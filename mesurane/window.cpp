@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "screen/screen.h"
 #include "system/system.h"
 
 namespace {
@@ -16,12 +17,14 @@ using layout::kMargin;
 
 // The window: the tab control over the status bar. Each page's frame keeps
 // its size, within a margin under the strip; the window is as high as the
-// strip's rows make it (9315 with the two rows of the twelve tabs).
+// strip's rows make it (9315 with two rows of tabs).
 constexpr int kClientWidth = 10590;
 constexpr int kPageFrameHeight = 6891;
 constexpr int kStatusBarHeight = 420;
 constexpr int kTabHeight = 882;
 constexpr int kTabsPerRow = 6;
+// The tab the window opens on: the masses' ("Masse et Accélérations").
+constexpr int kOpeningTab = 3;
 
 // The caption of a check box, an option button or a command button.
 forms::Property<std::string>& button_caption(forms::Control& control)
@@ -58,7 +61,7 @@ Window::Window() : forms::Form("Formconvert")
 
     SSTab1.TabsPerRow = kTabsPerRow;
     SSTab1.TabHeight = kTabHeight;
-    SSTab1.Tab = 3;
+    SSTab1.Tab = kOpeningTab;
     lay_out_tabs();
 }
 
@@ -75,6 +78,8 @@ void Window::lay_out_tabs()
 }
 
 Window::Tab::Tab(Window& form, std::string_view caption, forms::Frame& frame, std::string_view frame_caption)
+    : index_(static_cast<int>(form.tab_frames_.size())),
+      frame_(frame)
 {
     forms::TabControl& tabs = form.SSTab1;
     tabs.TabCaption.emplace_back(caption);
@@ -114,6 +119,7 @@ bool takes(Window::Look look, forms::Kind kind)
     case Window::Look::frame:
         return kind == K::Frame;
     case Window::Look::label:
+    case Window::Look::label_opaque:
         return kind == K::Label;
     case Window::Look::button:
         return kind == K::CheckBox || kind == K::OptionButton || kind == K::CommandButton;
@@ -158,8 +164,12 @@ void Window::place_all(std::span<const Place> places)
             break;
         }
         case Look::label:
-            static_cast<forms::Label&>(control).Caption = std::string(p.caption);
+        case Look::label_opaque: {
+            auto& label = static_cast<forms::Label&>(control);
+            label.Caption = std::string(p.caption);
+            label.Transparent = p.look == Look::label;
             break;
+        }
         case Look::button:
             button_caption(control) = std::string(p.caption);
             // A check box or an option button takes the colour of the frame it sits on.
@@ -175,7 +185,7 @@ void Window::place_all(std::span<const Place> places)
 
 void Window::draw_all(std::span<const Stroke> strokes)
 {
-    constexpr int kPixel = 15; // a line is at least one pixel thick
+    constexpr int kPixel = static_cast<int>(screen::kTwipsPerPixel); // a line is at least one pixel thick
     for (const Stroke& s : strokes) {
         forms::Line& line = s.line;
         line.X1 = s.x1;

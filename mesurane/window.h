@@ -47,6 +47,8 @@ constexpr int kConverterHeight = 1560;
 constexpr int kBoxWidth = 2600;
 constexpr int kListLeft = 2840;
 constexpr int kListWidth = 5200;
+// A frame inside an inner frame spans it within the margins.
+constexpr int kNestedWidth = kInnerWidth - 2 * kMargin;
 } // namespace layout
 
 // The key filters of the input boxes: separator mapping (S), and
@@ -145,6 +147,13 @@ public:
         Tab(Window& form, std::string_view caption, forms::Frame& frame, std::string_view frame_caption);
         Tab(const Tab&) = delete;
         Tab& operator=(const Tab&) = delete;
+        // Its place on the strip (SSTab1.Tab shows it) and the frame of its page.
+        int index() const { return index_; }
+        const forms::Frame& frame() const { return frame_; }
+
+    private:
+        int index_;
+        const forms::Frame& frame_;
     };
 
     // ---- window ----
@@ -222,10 +231,11 @@ public:
         result_centred, // the same, centred
         list,           // 0xC0C0C0 drop-down list
         frame,          // inner frame, 0xE0E0E0
-        label,
-        button,  // check box, option button or command button, with its caption;
-                 // a check box or option button in its frame's colour
-        picture, // an image showing the picture named by the caption
+        label,          // caption only: what lies under the label shows round its text
+        label_opaque,   // caption on a ground of the label's back colour (button face unless set)
+        button,         // check box, option button or command button, with its caption;
+                        // a check box or option button in its frame's colour
+        picture,        // an image showing the picture named by the caption
     };
     // One control of a tab: its container, look, box in twips and caption. A
     // frame whose caption heads the columns of its first row of boxes declares

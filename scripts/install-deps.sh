@@ -19,6 +19,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libfreetype-dev libfontconfig-dev libpng-dev
+  clang-format-14  # only make test's style check
   libcairo2-dev  # only bench/gdi, which compares the drawing layer with Cairo
   fonts-wine fonts-liberation fonts-dejavu-core
   xvfb xauth

@@ -9,6 +9,7 @@
 #include <QPolygon>
 
 #include "gdi/gdi.h"
+#include "screen/screen.h"
 #include "orvek3dframe/cOrvek3Dframe.h"
 
 namespace {
@@ -40,7 +41,8 @@ void BM_Frame(benchmark::State& state)
 
 QColor colour_of(std::int64_t colour)
 {
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    const auto [red, green, blue] = screen::channels(static_cast<std::uint32_t>(colour));
+    return QColor(red, green, blue);
 }
 
 void BM_QPainter(benchmark::State& state)

@@ -83,7 +83,7 @@ void key_in_box(benchmark::State& state, forms::TextBox& (*box_of)(Formconvert&)
     Formconvert form;
     view::FormView window(form);
     form.load();
-    form.SSTab1.Tab = 0;
+    form.SSTab1.Tab = form.longueurs.tab.index();
     box_of(form).Text = "1";
     window.show();
     QApplication::processEvents();
@@ -106,7 +106,7 @@ void key_in_bare_box(benchmark::State& state)
 {
     Formconvert form;
     form.load();
-    form.SSTab1.Tab = 0;
+    form.SSTab1.Tab = form.longueurs.tab.index();
     form.longueurs.Text_don_ray_lon.Text = "1";
     std::unique_ptr<QWidget> window(bare::build(bare::describe(form)));
     window->show();

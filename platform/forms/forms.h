@@ -185,6 +185,7 @@ public:
     void select_all();
 
     static constexpr std::int16_t kBackspaceKey = 8;
+    static constexpr std::int16_t kEscapeKey = 27;
 
 private:
     void erase_before_caret(); // the selection, or the character before the caret

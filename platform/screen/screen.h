@@ -41,6 +41,17 @@ constexpr std::uint32_t swap_red_blue(std::uint32_t colour)
     return ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
 }
 
+// The red, green and blue bytes of a colour held as 0x??BBGGRR (the top byte is dropped).
+struct Channels {
+    int red, green, blue;
+    friend constexpr bool operator==(Channels, Channels) = default;
+};
+constexpr Channels channels(std::uint32_t colour)
+{
+    return {static_cast<int>(colour & 0xFF), static_cast<int>(colour >> 8 & 0xFF),
+            static_cast<int>(colour >> 16 & 0xFF)};
+}
+
 // The colour as it shows, 0x00RRGGBB. A system-colour reference past the
 // scheme's last index shows black.
 constexpr std::uint32_t rgb(Colour colour)

@@ -9,6 +9,7 @@
 
 #include "glintbutton/GlintStyleButton.h"
 #include "glintbutton/resources.h"
+#include "tests/controls/test_site.h"
 
 namespace {
 
@@ -155,16 +156,9 @@ TEST(GlintbuttonSkins, LookOfEachStateAndStyle)
 // ---------------------------------------------------------------- when skins load
 
 // Records, at every event the button raises, the pictures its pieces show.
-class Site final : public com::ISite {
+class Site final : public TestSite {
 public:
     explicit Site(const GlintStyleButton& button) : button_(button) {}
-    com::HRESULT QueryInterface(const com::Guid&, void** out) override
-    {
-        *out = nullptr;
-        return com::E_NOINTERFACE;
-    }
-    std::uint32_t AddRef() override { return 1; }
-    std::uint32_t Release() override { return 1; }
     com::HRESULT OnEvent(std::int32_t dispid, com::Variant*, int) override
     {
         static const char* const names[] = {"",          "Click",     "KeyPress", "KeyUp",
@@ -172,9 +166,6 @@ public:
         seen.push_back({names[dispid], pictures()});
         return com::S_OK;
     }
-    com::HRESULT OnPropertyChanged(const std::string&) override { return com::S_OK; }
-    com::HRESULT GetAmbientFont(com::Font*) override { return com::E_NOTIMPL; }
-
     std::vector<uc::PicturePtr> pictures() const
     {
         std::vector<uc::PicturePtr> out;

@@ -13,6 +13,7 @@
 #include "usercontrol/bagfile.h"
 #include "usercontrol/com.h"
 #include "usercontrol/registry.h"
+#include "tests/controls/test_site.h"
 
 using com::HRESULT;
 using com::Variant;
@@ -30,15 +31,8 @@ struct Exports {
 };
 
 // The host side: records events and notices, gives the ambient font.
-class Site final : public com::ISite {
+class Site final : public TestSite {
 public:
-    HRESULT QueryInterface(const com::Guid& iid, void** out) override
-    {
-        *out = iid == com::IID_IUnknown ? this : nullptr;
-        return *out ? (AddRef(), com::S_OK) : com::E_NOINTERFACE;
-    }
-    std::uint32_t AddRef() override { return ++refs; }
-    std::uint32_t Release() override { return --refs; }
     HRESULT OnEvent(std::int32_t dispid, Variant* args, int count) override
     {
         std::string line = "event " + std::to_string(dispid);
@@ -60,7 +54,6 @@ public:
         return com::S_OK;
     }
 
-    std::uint32_t refs = 0;
     std::vector<std::string> log;
     com::Font ambient{"Liberation Sans", 9.75, 400, 0, false, false, false};
     std::function<void(const std::string&)> on_changed;

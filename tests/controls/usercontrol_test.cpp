@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/runtime.h"
+#include "tests/controls/test_site.h"
 #include "tests/runtime/failure_of.h"
 #include "usercontrol/text.h"
 #include "usercontrol/usercontrol.h"
@@ -49,14 +50,8 @@ public:
 };
 
 // Records events; doubles every argument it gets.
-class Site final : public com::ISite {
+class Site final : public TestSite {
 public:
-    com::HRESULT QueryInterface(const com::Guid&, void** out) override
-    {
-        return *out = nullptr, com::E_NOINTERFACE;
-    }
-    std::uint32_t AddRef() override { return 1; }
-    std::uint32_t Release() override { return 1; }
     com::HRESULT OnEvent(std::int32_t dispid, com::Variant* args, int count) override
     {
         events.push_back(dispid);

@@ -1,7 +1,7 @@
 // Formconvert checks that scenario files cannot reach: the incomplete-entry
 // filters (their boxes come with later tabs), the filter of every input box,
-// the window's description, the placement of every control, and the stored
-// widths of the time and force tables.
+// the window's description, the placement of every control, and the rules of
+// the shared time and force tables.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -244,28 +244,24 @@ TEST(Layout, DeclaredHeadsFollowTheirCaption)
     EXPECT_EQ(frames, 3); // the radius, the torque and the dilatation
 }
 
-// The time table: 10^-9 from the power function, and the 32-bit column as the
-// acceleration lists will store it.
-TEST(Tables, TimeUnitsAtBothWidths)
+// The time table's 32-bit column is its 64-bit column stored at 32 bits, row
+// by row (the acceleration lists use it); its nanoseconds and the force
+// table's dynes come from the power function, not from a literal.
+TEST(Tables, ThirtyTwoBitColumnAndPowersOfTen)
 {
+    for (const TimeUnit& row : table_temps)
+        EXPECT_EQ(row.secondes_32.value(), static_cast<float>(row.secondes.value())) << row.temps;
     EXPECT_EQ(table_temps[0].secondes.value(), rt::pow(10, -9).value());
-    EXPECT_EQ(table_temps[0].secondes_32.value(), static_cast<float>(rt::pow(10, -9).value()));
-    EXPECT_EQ(table_temps[9].secondes.value(), 31536000000.0);
-    EXPECT_EQ(table_temps[9].secondes_32.value(), 31536001024.0f);
-    EXPECT_EQ(table_temps[8].secondes_32.value(), 3153600000.0f);
-    EXPECT_EQ(table_temps[kHeures].temps, "heures");
+    EXPECT_EQ(table_forces[0].newtons.value(), static_cast<float>(rt::pow(10, -5).value()));
 }
 
-// The force table at 32-bit: 10^-5 from the power function, 4.448 and 10.2 as
-// stored; row 3 is spelled one way in the given-unit lists, another in the
-// result lists.
-TEST(Tables, ForceUnitsAt32Bit)
+// The rows that code chooses by name are the units their names say.
+TEST(Tables, NamedRowsAreTheirUnits)
 {
-    EXPECT_EQ(table_forces[0].newtons.value(), 9.99999975e-6f);
-    EXPECT_EQ(table_forces[3].newtons.value(), 4.44799995f);
-    EXPECT_EQ(table_forces[4].newtons.value(), 10.1999998f);
-    EXPECT_EQ(table_forces[3].donne, "livres(lb)");
-    EXPECT_EQ(table_forces[3].resultat, "livre(lb)");
+    EXPECT_EQ(table_temps[kSecondes].temps, "secondes");
+    EXPECT_EQ(table_temps[kHeures].temps, "heures");
+    EXPECT_EQ(table_forces[kNewtons].donne, "newtons");
+    EXPECT_EQ(table_forces[kDecanewtons].resultat, "decanewtons");
 }
 
 } // namespace

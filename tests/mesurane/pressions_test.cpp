@@ -8,7 +8,7 @@
 #include <string>
 
 #include "mesurane/formconvert.h"
-#include "system/system.h"
+#include "tests/system/locale_guard.h"
 #include "tests/mesurane/random_user.h"
 
 namespace {
@@ -30,18 +30,7 @@ class PressureCascade : public ::testing::TestWithParam<CascadeCase> {};
 TEST_P(PressureCascade, EveryRandomActionEndsWithTwoDrivingValues)
 {
     const CascadeCase& c = GetParam();
-    struct Locale {
-        explicit Locale(const char* separator)
-        {
-            sys::override_decimal_separator(separator);
-            sys::init_runtime_locale();
-        }
-        ~Locale()
-        {
-            sys::override_decimal_separator(std::nullopt);
-            sys::init_runtime_locale();
-        }
-    } locale{c.separator};
+    LocaleGuard locale{c.separator};
     Formconvert form;
     Pressions& p = form.pressions;
     std::array<forms::CheckBox*, 3> checks{&p.Check_pression, &p.Check_force_pression, &p.Check_surface_pression};

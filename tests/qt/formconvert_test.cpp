@@ -21,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/qt/printers.h"
 #include "tests/qt/recorder.h"
+#include "tests/system/locale_guard.h"
 
 namespace {
 
@@ -31,10 +33,8 @@ enum class Messages { Recorded, InBoxes };
 
 // The window as the program opens it, under a locale with the given separator.
 struct Converter {
-    explicit Converter(const char* separator, Messages shown = Messages::Recorded)
+    explicit Converter(const char* separator, Messages shown = Messages::Recorded) : locale(separator)
     {
-        sys::override_decimal_separator(separator);
-        sys::init_runtime_locale();
         form = std::make_unique<Formconvert>();
         window = std::make_unique<view::FormView>(*form);
         if (shown == Messages::Recorded) {
@@ -55,12 +55,7 @@ struct Converter {
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
-    ~Converter()
-    {
-        window.reset();
-        sys::override_decimal_separator(std::nullopt);
-        sys::init_runtime_locale();
-    }
+    ~Converter() { window.reset(); }
 
     template <class W = QLineEdit>
     W* w(const char* name)
@@ -70,17 +65,24 @@ struct Converter {
         return found;
     }
 
-    // The user shows a tab by clicking it.
+    // The user shows a tab by clicking it: it is the one shown, its page's frame with it.
     void show_tab(int tab)
     {
         auto* strip = window->findChild<view::TabStrip*>();
         QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tab_rect(tab).center());
+        ASSERT_EQ(form->SSTab1.Tab.get(), tab);
+    }
+    void show_tab(const Window::Tab& tab)
+    {
+        show_tab(tab.index());
+        EXPECT_TRUE(window->widget(tab.frame())->isVisible()) << tab.frame().name();
     }
 
     // The user opens a list and chooses an item with the keyboard.
     void choose(const char* list, int index)
     {
         auto* combo = w<QComboBox>(list);
+        EXPECT_TRUE(combo->isVisible()) << list; // on the tab shown
         QTest::mouseClick(combo, Qt::LeftButton);
         combo->view()->setCurrentIndex(combo->model()->index(index, 0));
         QTest::keyClick(combo->view(), Qt::Key_Return);
@@ -90,12 +92,14 @@ struct Converter {
     QLineEdit* type_over(const char* box, const char* keys)
     {
         QLineEdit* edit = w(box);
+        EXPECT_TRUE(edit->isVisible()) << box; // on the tab shown
         QTest::mouseClick(edit, Qt::LeftButton);
         edit->selectAll();
         QTest::keyClicks(edit, keys);
         return edit;
     }
 
+    LocaleGuard locale;
     std::unique_ptr<Formconvert> form;
     std::unique_ptr<view::FormView> window;
     Recorder messages;
@@ -109,6 +113,7 @@ TEST(Converter, OpensOnTabThreeWithEveryListSelected)
     EXPECT_EQ(c.window->windowTitle(), "Mesurane de données physiques");
     EXPECT_EQ(c.window->size(), QSize(706, 621));
     EXPECT_EQ(c.form->SSTab1.Tab.get(), 3);
+    EXPECT_EQ(c.form->masses.tab.index(), 3);
     EXPECT_TRUE(c.w<QWidget>("Frame38")->isVisible());
     for (QComboBox* list : c.window->findChildren<QComboBox*>())
         EXPECT_GE(list->currentIndex(), 0) << list->objectName().toStdString();
@@ -126,7 +131,7 @@ TEST(Converter, TypedSeparatorIsTheLocalesInBothLocales)
     for (const Case& t : {Case{".", "1,5", "1.5", "2.4135"}, Case{",", "1.5", "1,5", "2,4135"}}) {
         SCOPED_TRACE(t.separator);
         Converter c(t.separator);
-        c.show_tab(0);
+        c.show_tab(c.form->longueurs.tab);
         c.choose("Combo_donné_longueur", 14);    // mile
         c.choose("Combo_resultat_longueur", 11); // kilomètres
         QLineEdit* box = c.type_over("Textdon_longueur", t.keys);
@@ -140,7 +145,7 @@ TEST(Converter, TypedSeparatorIsTheLocalesInBothLocales)
 TEST(Converter, EmptiedBoxShowsItsMessageAndZero)
 {
     Converter c(".");
-    c.show_tab(0);
+    c.show_tab(c.form->longueurs.tab);
     QLineEdit* box = c.type_over("Textdon_longueur", "12");
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Backspace);
@@ -156,7 +161,7 @@ TEST(Converter, EmptiedBoxShowsItsMessageAndZero)
 TEST(Converter, RadiusFrameHeadsItsFiveColumns)
 {
     Converter c(".");
-    c.show_tab(0);
+    c.show_tab(c.form->longueurs.tab);
     const forms::Frame& frame = c.form->longueurs.Frame5;
     auto* view = c.w<QGroupBox>("Frame5");
     EXPECT_EQ(view->title().toStdString(), frame.Caption.get());
@@ -189,7 +194,7 @@ TEST(Converter, ColumnHeadsOfTheOtherTabs)
     Converter c(".");
     EXPECT_TRUE(c.window->column_heads(c.form->forces.Frame35).empty());
     EXPECT_EQ(c.window->column_heads(c.form->puissance.Frame12).size(), 3u);
-    c.show_tab(11);
+    c.show_tab(c.form->temperature.tab);
     const auto heads = c.window->column_heads(c.form->temperature.Frame90);
     ASSERT_EQ(heads.size(), 3u);
     EXPECT_EQ(heads[1].text.toStdString(), "longueur\n(m)");
@@ -205,7 +210,7 @@ TEST(Converter, ColumnHeadsOfTheOtherTabs)
 TEST(Converter, WorkFeedsTheEnergyConverter)
 {
     Converter c(",");
-    c.show_tab(4);
+    c.show_tab(c.form->travail.tab);
     c.type_over("Text_force_trav", "10");
     c.type_over("Text_angl_trav", "60");
     c.type_over("Text_long_trav", "2.5");
@@ -226,7 +231,7 @@ TEST(Converter, WorkFeedsTheEnergyConverter)
 TEST(Converter, TorqueRelationFollowsTheBoxTypedIn)
 {
     Converter c(".");
-    c.show_tab(7);
+    c.show_tab(c.form->puissance.tab);
     auto* pilote = c.w<QCheckBox>("Check_puiss_pilote");
     c.type_over("Text_couple", "10");
     EXPECT_FALSE(pilote->isVisible());
@@ -243,7 +248,7 @@ TEST(Converter, TorqueRelationFollowsTheBoxTypedIn)
 TEST(Converter, TriangleSolverThroughItsWidgets)
 {
     Converter c(",");
-    c.show_tab(10);
+    c.show_tab(c.form->angles.tab);
     c.type_over("Text_angl_trigo", "30");
     c.type_over("Text_hyp", "2");
     EXPECT_EQ(c.w("Text_adj")->text(), "1,7321");
@@ -263,7 +268,7 @@ TEST(Converter, TriangleSolverThroughItsWidgets)
 TEST(Converter, DensityMessageLeadsToTheDensityBox)
 {
     Converter c(".");
-    c.show_tab(1);
+    c.show_tab(c.form->longueurs.tab_volumes);
     c.type_over("Textdensité", "0");
     c.type_over("textdebitsaisit", "2");
     c.choose("Combo2", 25); // kg/sec, into m3/heure
@@ -285,7 +290,7 @@ TEST(Converter, TypingAfterAMessageReplacesTheBoxsText)
 {
     {
         Converter c(".");
-        c.show_tab(9);
+        c.show_tab(c.form->viscosite.tab);
         c.choose("Combo_don_visc", 2); // m²/sec: kinematic, and no density given
         EXPECT_EQ(c.messages.prompts,
                   std::vector<std::string>{
@@ -298,7 +303,7 @@ TEST(Converter, TypingAfterAMessageReplacesTheBoxsText)
     }
     {
         Converter c(".", Messages::InBoxes);
-        c.show_tab(0);
+        c.show_tab(c.form->longueurs.tab);
         QLineEdit* box = c.type_over("Textdon_longueur", "12");
         QTest::keyClicks(box, "a");
         EXPECT_EQ(c.messages.prompts, std::vector<std::string>{"Longueur saisie non valide"});
@@ -316,12 +321,12 @@ TEST(Converter, TypingAfterAMessageReplacesTheBoxsText)
 TEST(Converter, MessagesShowInBoxesUnderTheProgramsTitle)
 {
     Converter c(".", Messages::InBoxes);
-    c.show_tab(0);
+    c.show_tab(c.form->longueurs.tab);
     QLineEdit* box = c.type_over("Textdon_longueur", "x");
-    c.show_tab(1);
+    c.show_tab(c.form->longueurs.tab_volumes);
     c.type_over("Textdensité", "0");
     c.choose("Combo2", 25);
-    c.show_tab(9);
+    c.show_tab(c.form->viscosite.tab);
     c.choose("Combo_don_visc", 2);
     EXPECT_EQ(c.messages.prompts,
               (std::vector<std::string>{
@@ -338,7 +343,7 @@ TEST(Converter, MessagesShowInBoxesUnderTheProgramsTitle)
 TEST(Converter, ViscosityTabShowsEveryCaptionWholeAtTheOrdinarySize)
 {
     Converter c(".");
-    c.show_tab(9);
+    c.show_tab(c.form->viscosite.tab);
     auto* page = c.w<view::FrameView>("Frame74");
     const double ordinary = forms::Font{}.size;
     for (auto* frame : page->findChildren<view::FrameView*>()) {
@@ -372,7 +377,7 @@ TEST(Converter, ViscosityTabShowsEveryCaptionWholeAtTheOrdinarySize)
 TEST(Converter, UntickedPressureBoxGreysItsCaptionOnly)
 {
     Converter c(".");
-    c.show_tab(8);
+    c.show_tab(c.form->pressions.tab);
     auto* driving = c.w<QCheckBox>("Check_pression");
     auto* computed = c.w<QCheckBox>("Check_surface_pression");
     ASSERT_TRUE(driving->isChecked());
@@ -406,7 +411,7 @@ TEST(Converter, UntickedPressureBoxGreysItsCaptionOnly)
 TEST(Converter, FlowListOpensAsAScrolledListUnderItsBox)
 {
     Converter c(".");
-    c.show_tab(1);
+    c.show_tab(c.form->longueurs.tab_volumes);
     auto* list = c.w<QComboBox>("Combo2");
     ASSERT_EQ(list->count(), 42);
     const QRect screen = list->screen()->availableGeometry();
@@ -431,7 +436,7 @@ TEST(Converter, LeverPictureIsReadWhenItsTabShows)
     Converter c(".");
     auto* lever = c.w<QLabel>("Image1");
     EXPECT_TRUE(lever->pixmap().isNull());
-    c.show_tab(6);
+    c.show_tab(c.form->moment.tab);
     EXPECT_EQ(lever->pixmap().size(), QSize(1055, 558));
     EXPECT_EQ(lever->size(), QSize(531, 321)); // its upper left part, at its natural size
 }

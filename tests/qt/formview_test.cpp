@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/qt/printers.h"
 #include "tests/qt/recorder.h"
 
 namespace {
@@ -321,13 +322,56 @@ TEST_F(Window, SelectedTabIsJoinedToItsPageAndEveryCaptionHasRoom)
     }
     // Each caption fits its tab on at most two lines, 6 pixels from either side.
     const QFontMetrics metrics(strip->font());
-    for (int i = 0; i < 12; ++i) {
+    for (std::size_t i = 0; i < form.Tabs.TabCaption.size(); ++i) {
         SCOPED_TRACE(i);
-        QRect room = strip->tab_rect(i).adjusted(6, 0, -6, 0);
-        QRect text = metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, SampleForm::kCaptions[i]);
+        QRect room = strip->tab_rect(static_cast<int>(i)).adjusted(6, 0, -6, 0);
+        QRect text = metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap,
+                                          QString::fromStdString(form.Tabs.TabCaption[i]));
         EXPECT_LT(text.height(), 3 * metrics.height()); // two lines at most
         EXPECT_LE(text.width(), room.width());
     }
+}
+
+// A tab that opens a row of its own keeps a full row's share of the strip,
+// from its left edge, instead of stretching across it; the full rows still
+// span the strip, and a part-filled row's tabs take their turn next to the page.
+TEST(TabStrip, PartFilledRowKeepsAFullRowsShare)
+{
+    // The sample's tabs and as many more as leave one tab alone in a new last row.
+    struct OneTabAlone : SampleForm {
+        std::vector<std::unique_ptr<forms::Frame>> more;
+        OneTabAlone()
+        {
+            const forms::Frame& like = *pages[0];
+            do {
+                const int tab = static_cast<int>(Tabs.TabCaption.size());
+                Tabs.TabCaption.push_back("Essai " + std::to_string(tab));
+                auto& frame =
+                    *more.emplace_back(std::make_unique<forms::Frame>(*this, "More" + std::to_string(tab)));
+                frame.place(&Tabs, like.Left.get(), like.Top.get(), like.Width.get(), like.Height.get(), tab);
+            } while (Tabs.TabCaption.size() % static_cast<std::size_t>(Tabs.TabsPerRow) != 1);
+        }
+    } form;
+    view::FormView view(form);
+    form.load();
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    auto* strip = view.findChild<view::TabStrip*>();
+    ASSERT_NE(strip, nullptr);
+    const int lone = static_cast<int>(form.Tabs.TabCaption.size()) - 1;
+    EXPECT_EQ(strip->rows(), lone / form.Tabs.TabsPerRow + 1);
+    int widest = 0;
+    for (int i = 0; i < lone; ++i)
+        widest = std::max(widest, strip->tab_rect(i).width());
+    EXPECT_EQ(strip->tab_rect(lone).left(), 0);
+    EXPECT_LE(strip->tab_rect(lone).width(), widest);
+    EXPECT_GT(strip->tab_rect(lone).width(), 0);
+    for (int last = form.Tabs.TabsPerRow - 1; last < lone; last += form.Tabs.TabsPerRow)
+        EXPECT_EQ(strip->tab_rect(last).right(), strip->width() - 1) << last;
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tab_rect(lone).center());
+    EXPECT_EQ(form.Tabs.Tab.get(), lone);
+    EXPECT_EQ(strip->tab_rect(lone).bottom(), strip->height() - 1);
+    EXPECT_TRUE(view.widget(*form.more.back())->isVisible());
 }
 
 TEST_F(Window, PlacesControlsAtTheirTwipsInTheirContainers)

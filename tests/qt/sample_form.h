@@ -1,9 +1,11 @@
-// A small form with a control of each kind, laid out like the converter's
-// window (twelve tabs in two rows, a status bar of five panels), whose
-// handlers log what runs. The window's tests and benchmark use it.
+// A small form with a control of each kind, in the frame of the converter's
+// window (its size, its strip of tabs with their captions, the tab it opens
+// on, its pages and its status bar, each as the window itself has them),
+// whose handlers log what runs. The window's tests and benchmark use it.
 #pragma once
 
 #include "forms/forms.h"
+#include "mesurane/formconvert.h"
 
 #include <memory>
 #include <string>
@@ -30,30 +32,30 @@ struct SampleForm : forms::Form {
     forms::Line Rule{*this, "Rule"};
     forms::TextBox Elsewhere{*this, "Elsewhere"}; // on tab 0
 
-    static constexpr const char* kCaptions[12] = {"Longueurs et surfaces",
-                                                  "volumes et débits",
-                                                  "Vitesses et temps",
-                                                  "Masse et Accélérations",
-                                                  "Travail énergie",
-                                                  "énergie cinétique/Force",
-                                                  "Moment de force",
-                                                  "Puissance et Couple",
-                                                  "Pressions",
-                                                  "Viscosité",
-                                                  "Angles et vit. angulaires",
-                                                  "Température et Dilatation"};
+    // The converter's window, whose frame the sample takes.
+    static const Formconvert& converter()
+    {
+        static const Formconvert window;
+        return window;
+    }
 
     SampleForm() : forms::Form("Sample")
     {
+        const Formconvert& like = converter();
+        auto place_as = [](forms::Control& control, forms::Control* container, const forms::Control& model,
+                           int tab = -1) {
+            control.place(container, model.Left.get(), model.Top.get(), model.Width.get(), model.Height.get(),
+                          tab);
+        };
         Caption = "Formulaire d'essai";
         title = "Essai";
         icon = "mesurane.xpm";
-        ClientWidth = 10590;
-        ClientHeight = 9315;
+        ClientWidth = like.ClientWidth;
+        ClientHeight = like.ClientHeight;
         Timer1.OnTimer = [this] { ++ticks; };
 
-        Status.place(nullptr, 0, 9315 - 420, 10590, 420);
-        Status.Font = forms::Font{.name = "Book Antiqua", .size = 14.25};
+        place_as(Status, nullptr, like.StatusBar1);
+        Status.Font = like.StatusBar1.Font.get();
         using Style = forms::StatusBar::Style;
         Status.Panels = {{Style::Text, 200, "", ""},
                          {Style::Date, 2000, "24.01.2007", ""},
@@ -61,19 +63,22 @@ struct SampleForm : forms::Form {
                          {Style::Time, 2000, "12:12", ""},
                          {Style::Text, 1200, "essai", "user.xpm"}};
 
-        Tabs.place(nullptr, 0, 0, 10590, 9315 - 420);
-        Tabs.TabHeight = 882;
-        for (int i = 0; i < 12; ++i) {
-            Tabs.TabCaption.emplace_back(kCaptions[i]);
-            auto& frame = *pages.emplace_back(std::make_unique<forms::Frame>(*this, "Page" + std::to_string(i)));
-            frame.place(&Tabs, 120, 2 * 882 + 120, 10590 - 240, 9315 - 420 - 2 * 882 - 240, i);
-            frame.Caption = kCaptions[i];
-            frame.BackColor = 0xC0C0C0;
-            frame.Font = forms::Font{.bold = true};
+        place_as(Tabs, nullptr, like.SSTab1);
+        Tabs.TabHeight = like.SSTab1.TabHeight;
+        Tabs.TabsPerRow = like.SSTab1.TabsPerRow;
+        const forms::Frame& like_page = like.masses.tab.frame();
+        for (const std::string& caption : like.SSTab1.TabCaption) {
+            const int tab = static_cast<int>(Tabs.TabCaption.size());
+            Tabs.TabCaption.push_back(caption);
+            auto& frame = *pages.emplace_back(std::make_unique<forms::Frame>(*this, "Page" + std::to_string(tab)));
+            place_as(frame, &Tabs, like_page, tab);
+            frame.Caption = caption;
+            frame.BackColor = like_page.BackColor.get();
+            frame.Font = like_page.Font.get();
         }
-        Tabs.Tab = 3;
+        Tabs.Tab = like.SSTab1.Tab.get();
 
-        forms::Frame& page = *pages[3];
+        forms::Frame& page = *pages[static_cast<std::size_t>(Tabs.Tab.get())];
         Input.place(&page, 240, 480, 2400, 405);
         Input.BackColor = 0xFFFF00;
         Input.KeyPress = [this](std::int16_t& key) {

@@ -30,6 +30,14 @@ TEST(ScreenColours, ShowAsRgb)
 // Each named reference is the system colour of its role: it shows, through
 // the one lookup, as the standard scheme's colour of that role, and it is
 // stored as the reference number that bag files and colour properties hold.
+// A colour's bytes by their channel, whatever its top byte holds.
+TEST(ScreenColours, ChannelsOfAColour)
+{
+    EXPECT_EQ(screen::channels(0x563412), (screen::Channels{0x12, 0x34, 0x56}));
+    EXPECT_EQ(screen::channels(0xFF0000FF), (screen::Channels{0xFF, 0, 0}));
+    EXPECT_EQ(screen::channels(0x00FF0000), (screen::Channels{0, 0, 0xFF}));
+}
+
 TEST(ScreenColours, NamedReferencesShowAsTheirRole)
 {
     struct Case {

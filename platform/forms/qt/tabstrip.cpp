@@ -61,8 +61,10 @@ std::vector<int> TabStrip::edges(int row) const
     int per_row = std::max(1, tabs_.TabsPerRow);
     int count = static_cast<int>(tabs_.TabCaption.size());
     int first = row * per_row, last = std::min(count, first + per_row);
-    // Each tab's need, then the rest of the row shared equally; a row too
-    // narrow for its needs shares its width in their proportion.
+    // A part-filled row takes the part of the strip its tabs would take in a
+    // row of equal places. Each tab's need, then the rest of the row's width
+    // shared equally; a row too narrow for its needs shares its width in
+    // their proportion.
     std::vector<int> need;
     long long total = 0;
     for (int i = first; i < last; ++i) {
@@ -70,12 +72,13 @@ std::vector<int> TabStrip::edges(int row) const
         total += need.back();
     }
     const int n = static_cast<int>(need.size());
+    const long long span = static_cast<long long>(width()) * n / per_row;
     std::vector<int> out{0};
     long long before = 0;
     for (int k = 0; k < n; ++k) {
         before += need[size_t(k)];
-        out.push_back(total <= width() ? static_cast<int>(before + (width() - total) * (k + 1) / n)
-                                       : static_cast<int>(width() * before / std::max(1LL, total)));
+        out.push_back(total <= span ? static_cast<int>(before + (span - total) * (k + 1) / n)
+                                    : static_cast<int>(span * before / std::max(1LL, total)));
     }
     return out;
 }

@@ -33,7 +33,7 @@ int units(const QString& text, int characters)
 int control_code(const QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape)
-        return 27;
+        return forms::TextBox::kEscapeKey;
     Qt::KeyboardModifiers m = e->modifiers();
     bool ctrl_only = (m & Qt::ControlModifier) && !(m & (Qt::AltModifier | Qt::MetaModifier));
     if (ctrl_only && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
