@@ -266,13 +266,12 @@ public:
         if (w.find_first_not_of("+-.0123456789eE") != std::string::npos ||
             w.find_first_of("0123456789") == std::string::npos)
             throw BagError("\"" + w + "\" is not a number");
-        char* end = nullptr;
-        double v = std::strtod(w.c_str(), &end);
-        if (end != w.c_str() + w.size())
+        std::optional<double> v = com::decimal_number(w);
+        if (!v)
             throw BagError("\"" + w + "\" is not a number");
-        if (!std::isfinite(v) || std::fabs(v) > limit)
+        if (!std::isfinite(*v) || std::fabs(*v) > limit)
             throw BagError("\"" + w + "\" is out of range");
-        return v;
+        return *v;
     }
     bool flag()
     {

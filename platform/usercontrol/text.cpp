@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <fontconfig/fontconfig.h>
@@ -149,10 +150,16 @@ Shown shown(const std::string& caption)
 TextSize measure_text(const com::Font& font, const std::string& caption)
 {
     Face face(font);
+    // Each character's glyph is loaded once: a long caption costs a pass over
+    // its characters, not a glyph load for each of them.
+    std::unordered_map<char32_t, int> advances;
     std::int64_t width = 0;
-    for (char32_t c : shown(caption).chars)
-        if (face.load(c, FT_LOAD_DEFAULT))
-            width += face.advance();
+    for (char32_t c : shown(caption).chars) {
+        auto [known, added] = advances.try_emplace(c, 0);
+        if (added && face.load(c, FT_LOAD_DEFAULT))
+            known->second = face.advance();
+        width += known->second;
+    }
     return {width, face.ascent() + face.descent()};
 }
 

@@ -1,3 +1,4 @@
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -127,6 +128,31 @@ TEST(Bag, EveryTypeRoundTripsThroughTheFile)
     EXPECT_EQ(bag::format_value(*back.find("Colour")), "Colour &H8000000C");
     EXPECT_EQ(bag::format_value(*back.find("Single")), "Single 0.1");
     std::filesystem::remove_all(dir);
+}
+
+TEST(Bag, NumbersReadAndWriteTheSameUnderAFrenchLocale)
+{
+    // A process running under a locale whose decimal separator is ",": the
+    // bag file and the conversions of values keep ".".
+    if (!std::setlocale(LC_ALL, "fr_FR.UTF-8"))
+        GTEST_SKIP() << "the fr_FR.UTF-8 locale is not installed (scripts/install-deps.sh generates it)";
+    bag::PropertyBag b;
+    b.set("Single", Variant(8.25f));
+    b.set("Double", Variant(-1.5e-7));
+    b.set("Font", Variant(com::Font{"Tahoma", 8.25, 400, 0, false, false, false}));
+    const std::string text = bag::format(b);
+    EXPECT_EQ(text, "Single = Single 8.25\nDouble = Double -1.5e-07\nFont = Font \"Tahoma\" 8.25 400 0 0 0 0\n");
+    auto dir = temp_dir();
+    bag::write(dir / "b.bag", b);
+    EXPECT_EQ(bag::read(dir / "b.bag").entries(), b.entries());
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(Variant("2.5").to_double(), 2.5);
+    EXPECT_EQ(Variant(" -1.5E+3 ").to_long(), -1500);
+    EXPECT_EQ(failure_of([] { Variant("2,5").to_double(); }), 13);
+    EXPECT_EQ(Variant(8.25f).to_text(), "8.25");
+    EXPECT_EQ(Variant(-1.5e-7).to_text(), "-1.5E-07");
+    EXPECT_EQ(Variant(1234567.0f * 100).to_text(), "1.234567E+08");
+    std::setlocale(LC_ALL, "C");
 }
 
 TEST(Bag, ReadWithDefaultAndWriteInPlace)
