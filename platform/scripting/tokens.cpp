@@ -110,8 +110,10 @@ std::string shown(std::string_view text)
     out.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
         const utf8::Char c = utf8::decode_at(text, at);
-        const bool control = c.code < 0x20 || (c.code >= 0x7F && c.code <= 0x9F);
-        if (c.valid && !control) {
+        // A lone byte counts as the character of its value: 0x80 to 0x9F are
+        // C1 controls to a terminal that takes bytes as characters.
+        const char32_t code = c.valid ? c.code : static_cast<unsigned char>(text[at]);
+        if (code >= 0x20 && (code < 0x7F || code > 0x9F)) {
             out.append(text.substr(at, c.length));
         } else {
             for (std::size_t i = 0; i < c.length; ++i) {

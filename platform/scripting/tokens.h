@@ -61,10 +61,10 @@ std::string quote(std::string_view text);
 // into `text`.
 std::vector<std::string_view> text_lines(std::string_view text);
 
-// A text as a message shows it: every control character (C0, DEL, C1) and
-// every byte that is no UTF-8 written as \xNN (its bytes in hexadecimal),
-// everything else as it is, so that no text read from a file can act on the
-// terminal that shows the message.
+// A text as a message shows it: every control character (C0, DEL, C1), as a
+// character or as a lone byte of that value, written as \xNN (its bytes in
+// hexadecimal), everything else as it is, so that no text read from a file
+// can act on the terminal that shows the message.
 std::string shown(std::string_view text);
 
 // A whole number written in full in the base (no blanks, no "+"); none when
