@@ -6,11 +6,13 @@
 #include <cctype>
 #include <cstdio>
 #include <map>
+#include <sys/stat.h>
 
 #include "usercontrol/bagfile.h"
 #include "usercontrol/registry.h"
 #include "usercontrol/usercontrol.h"
 #include "host/script.h"
+#include "scripting/tokens.h"
 
 namespace host {
 
@@ -71,7 +73,9 @@ struct Holder {
 
 // ---------------------------------------------------------------- failures
 
-Failure::Failure(com::HRESULT code, const std::string& what) : std::runtime_error(what), code_(code)
+Failure::Failure(com::HRESULT code, const std::string& what)
+    : std::runtime_error(scripting::shown(what)),
+      code_(code)
 {}
 
 std::int64_t Failure::number() const
@@ -326,9 +330,81 @@ bag::PropertyBag read_bag(const std::filesystem::path& file)
     }
 }
 
-void Control::Load(com::IPropertyBag& bag, const std::string& source)
+namespace {
+
+// A bag file's entries as a control reads them, keeping which keys it read.
+class ReadingBag final : public com::IPropertyBag {
+public:
+    explicit ReadingBag(bag::PropertyBag& entries) : entries_(entries) {}
+
+    com::HRESULT ReadProperty(const std::string& key, const com::Variant& default_value,
+                              com::Variant* out) override
+    {
+        read_.push_back(key);
+        return entries_.ReadProperty(key, default_value, out);
+    }
+    com::HRESULT WriteProperty(const std::string& key, const com::Variant& value,
+                               const com::Variant& default_value) override
+    {
+        return entries_.WriteProperty(key, value, default_value);
+    }
+
+    // Where a failing restore stopped: the last key read, its line, and the
+    // keys of the file that were not read.
+    std::string stop() const
+    {
+        if (read_.empty())
+            return "it stopped before it read a key";
+        const std::string& last = read_.back();
+        const int line = entries_.line_of(last);
+        std::string text = "it stopped at " + last +
+                           (line ? " (line " + std::to_string(line) + " of the file)" : " (not in the file)");
+        std::string unread;
+        for (const auto& entry : entries_.entries())
+            if (std::find(read_.begin(), read_.end(), entry.first) == read_.end())
+                unread += (unread.empty() ? "" : ", ") + entry.first;
+        return text + (unread.empty() ? "; it read every key of the file"
+                                      : "; the keys after it were not read: " + unread);
+    }
+
+private:
+    bag::PropertyBag& entries_;
+    std::vector<std::string> read_;
+};
+
+// The file a path names, links followed, with its device and inode; none
+// when nothing is there.
+std::optional<struct stat> status_of(const std::filesystem::path& file)
 {
-    check(live().Load(&bag), "restore " + class_name_ + " from " + source);
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0)
+        return std::nullopt;
+    return status;
+}
+
+std::filesystem::path followed(const std::filesystem::path& file)
+{
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::weakly_canonical(file, error);
+    return error ? file : path;
+}
+
+} // namespace
+
+void Control::Load(bag::PropertyBag& bag, const std::filesystem::path& bag_file)
+{
+    ReadingBag reading(bag);
+    const com::HRESULT result = live().Load(&reading);
+    if (!com::failed(result))
+        return;
+    const std::string what = "restore " + class_name_ + " from \"" + bag_file.string() + "\": " + reading.stop();
+    PartialSource source{followed(bag_file), 0, 0, reading.stop()};
+    if (auto status = status_of(bag_file)) {
+        source.device = status->st_dev;
+        source.inode = status->st_ino;
+    }
+    partial_source_ = source;
+    check(result, what);
 }
 
 std::string Control::saved_bag() const
@@ -340,6 +416,14 @@ std::string Control::saved_bag() const
 
 void Control::Save(const std::filesystem::path& bag_file) const
 {
+    if (partial_source_) {
+        auto status = status_of(bag_file);
+        if (followed(bag_file) == partial_source_->file ||
+            (status && status->st_dev == partial_source_->device && status->st_ino == partial_source_->inode))
+            fail(kFileAccess, "bag file \"" + bag_file.string() + "\": this " + class_name_ +
+                                  " was restored from it only in part (" + partial_source_->why +
+                                  "); saving it there would lose what it did not read: save it to another file");
+    }
     bag::PropertyBag bag;
     check(live().Save(&bag), "save " + class_name_);
     try {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/types.h>
+
 #include "usercontrol/bagfile.h"
 #include "usercontrol/com.h"
 
@@ -20,7 +22,9 @@ namespace host {
 // A failing step: the failure's code and what failed. Run-time failures of a
 // control carry their error number; the container's own failures use the
 // run time's numbers for the same kind of fault (53 file not found, 321 bad
-// file format, 429 class not available, 438 no such property, ...).
+// file format, 429 class not available, 438 no such property, ...). What
+// failed is kept with its control characters shown escaped
+// (scripting::shown): a text from a file never acts on a terminal.
 class Failure : public std::runtime_error {
 public:
     Failure(com::HRESULT code, const std::string& what);
@@ -107,10 +111,17 @@ public:
     Library& library() const { return *library_; }
 
     void InitNew();
-    // Restores the control from a bag (read_bag). A failure of the control's
-    // own reading leaves it restored as far as it read, as a failing set
-    // leaves the value it stored: the caller may keep it.
-    void Load(com::IPropertyBag& bag, const std::string& source);
+    // Restores the control from the entries of a bag file (read_bag). A
+    // failure of the control's own reading names the key the control stopped
+    // at (the last it read) with its line in the file, and the keys of the bag
+    // it did not read; it leaves the control restored as far as it read, as a
+    // failing set leaves the value it stored: the caller may keep it. Such a
+    // control is never saved over the file it came from (it would lose what
+    // it did not read); another file takes it.
+    void Load(bag::PropertyBag& bag, const std::filesystem::path& bag_file);
+    // Saves the control into a bag file, as bag::write replaces it; fails
+    // kFileAccess, saying why, when the file cannot be written or is the one a
+    // failed restore came from.
     void Save(const std::filesystem::path& bag_file) const;
     std::string saved_bag() const; // what Save would write
 
@@ -176,6 +187,15 @@ private:
     std::vector<std::string> log_;
     std::uint32_t site_refs_ = 0;
     bool focused_ = false;
+    // The file a failed restore came from, and what to say when a save would
+    // overwrite it.
+    struct PartialSource {
+        std::filesystem::path file; // links followed
+        dev_t device = 0;
+        ino_t inode = 0;
+        std::string why;
+    };
+    std::optional<PartialSource> partial_source_;
 };
 
 // The container: its libraries (each loaded once) and the registry file.

@@ -11,6 +11,8 @@
 #include "host/pngwrite.h"
 #include "host/script.h"
 #include "screen/screen.h"
+#include "scripting/tokens.h"
+#include "usercontrol/atomic_file.h"
 
 extern char** environ;
 
@@ -90,14 +92,22 @@ std::vector<std::string> bag_lines(const std::string& text)
 
 std::string read_file(const std::filesystem::path& path)
 {
-    std::error_code error;
-    std::ifstream in(path, std::ios::binary);
-    if (!std::filesystem::is_regular_file(path, error) || !in)
+    try {
+        return atomic::read_file(path);
+    } catch (const std::runtime_error& error) {
         throw Failure(com::from_failure(kFileNotFound),
-                      describe(com::from_failure(kFileNotFound)) + " (\"" + path.string() + "\")");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+                      describe(com::from_failure(kFileNotFound)) + " (" + error.what() + ")");
+    }
+}
+
+// Writes a report to err, each line's control characters shown escaped: a
+// text read from a file never acts on the terminal.
+void report(std::ostream& err, const std::string& text)
+{
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        err << scripting::shown(std::string_view(text).substr(start, end - start)) << "\n";
+    err << scripting::shown(std::string_view(text).substr(start)) << "\n";
 }
 
 std::string format_float(float value)
@@ -181,7 +191,7 @@ void Runner::run(const Step& step)
             // saved comes back, with the failure it gave when it was set.
             bag::PropertyBag bag = read_bag(step.path);
             control_ = container_.place(step.name);
-            control_->Load(bag, "\"" + step.path + "\"");
+            control_->Load(bag, step.path);
         }
         break;
     case Op::Size:
@@ -336,25 +346,25 @@ std::map<std::string, std::string> variables(const std::filesystem::path& script
 RunResult run_script(const std::filesystem::path& script, std::ostream& out, std::ostream& err)
 {
     const std::string file = script.string();
-    std::error_code error;
-    std::ifstream in(script, std::ios::binary);
-    if (!std::filesystem::is_regular_file(script, error) || !in) {
-        err << file << ": cannot read the script\n";
+    std::string source;
+    try {
+        source = atomic::read_file(script);
+    } catch (const std::runtime_error& error) {
+        report(err, file + ": cannot read the script (" + error.what() + ")");
         return kUnreadable;
     }
-    std::ostringstream source;
-    source << in.rdbuf();
     std::vector<Step> steps;
     try {
-        steps = parse_script(source.str(), variables(script));
+        steps = parse_script(source, variables(script));
     } catch (const ScriptError& error) {
-        err << file << ":" << error.line() << ": " << error.what() << "\n";
+        report(err, file + ":" + std::to_string(error.line()) + ": " + error.what());
         return kUnreadable;
     }
 
     Runner runner(out);
     std::optional<Failure> pending; // a failure that the next step may expect
     int pending_line = 0;
+    auto at = [&](int line) { return file + ":" + std::to_string(line) + ": "; };
     for (const Step& step : steps) {
         try {
             if (step.op == Op::ExpectError) {
@@ -363,7 +373,7 @@ RunResult run_script(const std::filesystem::path& script, std::ostream& out, std
                 continue;
             }
             if (pending) {
-                err << file << ":" << pending_line << ": " << pending->what() << "\n";
+                report(err, at(pending_line) + pending->what());
                 return kFailed;
             }
             runner.run(step);
@@ -371,16 +381,16 @@ RunResult run_script(const std::filesystem::path& script, std::ostream& out, std
             pending = failure;
             pending_line = step.line;
         } catch (const Mismatch& mismatch) {
-            err << file << ":" << step.line << ": expectation failed\n  expected: " << mismatch.expected
-                << "\n  got:      " << mismatch.got << "\n";
+            report(err, at(step.line) + "expectation failed\n  expected: " + mismatch.expected +
+                            "\n  got:      " + mismatch.got);
             return kFailed;
         } catch (const std::exception& error) {
-            err << file << ":" << step.line << ": " << error.what() << "\n";
+            report(err, at(step.line) + error.what());
             return kFailed;
         }
     }
     if (pending) {
-        err << file << ":" << pending_line << ": " << pending->what() << "\n";
+        report(err, at(pending_line) + pending->what());
         return kFailed;
     }
     return kPassed;

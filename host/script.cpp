@@ -268,9 +268,8 @@ com::Variant parse_value(const std::string& text)
 std::vector<Step> parse_script(const std::string& source, const Variables& variables)
 {
     std::vector<std::string> lines;
-    std::istringstream input(source);
-    for (std::string line; std::getline(input, line);)
-        lines.push_back(line);
+    for (std::string_view line : scripting::text_lines(source))
+        lines.emplace_back(line);
 
     std::vector<Step> steps;
     for (std::size_t index = 0; index < lines.size(); ++index) {
@@ -342,13 +341,16 @@ std::vector<Step> parse_script(const std::string& source, const Variables& varia
                     code = scripting::to_integer(std::string_view(text).substr(2), 16);
                 const bool number = code && *code >= 1 && *code <= 0xFFFF;
                 const bool failure = code && *code >= 0x80000000LL && *code <= 0xFFFFFFFFLL;
-                if (!number && !failure)
+                const auto hr = static_cast<com::HRESULT>(static_cast<std::uint32_t>(code ? *code : 0));
+                const std::int64_t expected = !code                            ? 0
+                                              : failure && com::is_failure(hr) ? com::failure_number(hr)
+                                                                               : *code;
+                // 0x800A0000 stands for the run-time error 0, which no step fails with.
+                if ((!number && !failure) || expected == 0)
                     in.error("expected an error number (1 to 65535) or a failure code (0x80000000 to "
-                             "0xFFFFFFFF), got " +
+                             "0xFFFFFFFF, not 0x800A0000), got " +
                              text);
-                const auto hr = static_cast<com::HRESULT>(static_cast<std::uint32_t>(*code));
-                step.numbers = {
-                    static_cast<double>(failure && com::is_failure(hr) ? com::failure_number(hr) : *code)};
+                step.numbers = {static_cast<double>(expected)};
             } else if (what == "file") {
                 step.op = Op::ExpectFile;
                 step.path = in.quoted("the first file");

@@ -23,6 +23,8 @@ packages=(
   libcairo2-dev  # only bench/gdi, which compares the drawing layer with Cairo
   fonts-wine fonts-liberation fonts-dejavu-core
   xvfb xauth
+  locales  # the tests that read and write numbers under a French locale (fr_FR.UTF-8, generated below)
+  acl      # setfacl: the test that a saved file keeps its access-control list
 )
 [ "$oracle" -eq 1 ] && packages+=(wine64 g++-mingw-w64-x86-64)
 
@@ -30,10 +32,17 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -ne 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The French locale the number tests switch to, generated once.
+if ! locale -a 2>/dev/null | grep -qix 'fr_FR\.utf-\?8'; then
+  grep -qx 'fr_FR.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null ||
+    echo 'fr_FR.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
+  $SUDO locale-gen
+fi

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -253,23 +254,24 @@ public:
     int run(std::istream& in)
     {
         apply_settings();
-        std::string text;
         try {
-            while (std::getline(in, text)) {
+            // The whole file first, split into lines as every reader of the
+            // system splits a text file (a byte order mark, CR LF).
+            const std::string whole{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            if (in.bad())
+                throw ScriptError("read error");
+            for (std::string_view text : scripting::text_lines(whole)) {
                 ++line_;
-                if (line_ == 1 && text.starts_with("\xEF\xBB\xBF"))
-                    text.erase(0, 3); // a byte-order mark some editors write
                 std::vector<Token> tokens = tokenize(text);
                 if (tokens.empty())
                     continue;
                 execute(std::move(tokens));
                 collect_messages();
             }
-            if (in.bad())
-                throw ScriptError("read error");
             end_case();
         } catch (const ScriptError& error) {
-            std::cerr << file_ << ":" << line_ << ": error: " << error.what() << "\n";
+            std::cerr << scripting::shown(file_ + ":" + std::to_string(line_) + ": error: " + error.what())
+                      << "\n";
             return 2;
         } catch (const rt::Failure& failure) {
             report(std::string("run-time failure ") + std::to_string(failure.number()) +
@@ -318,7 +320,9 @@ private:
     void report(const std::string& what)
     {
         ++failures_;
-        std::cerr << file_ << ":" << line_ << ": " << (title_ ? "in case " + quote(*title_) + ": " : "") << what
+        // A text of the form or the file shows its control characters escaped.
+        std::cerr << scripting::shown(file_ + ":" + std::to_string(line_) + ": " +
+                                      (title_ ? "in case " + quote(*title_) + ": " : "") + what)
                   << "\n";
     }
 

@@ -86,6 +86,48 @@ std::string quote(std::string_view text)
     return out + "\"";
 }
 
+std::vector<std::string_view> text_lines(std::string_view text)
+{
+    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+    if (text.starts_with(byte_order_mark))
+        text.remove_prefix(byte_order_mark.size());
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string shown(std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const utf8::Char c = utf8::decode_at(text, at);
+        // A lone byte counts as the character of its value: 0x80 to 0x9F are
+        // C1 controls to a terminal that takes bytes as characters.
+        const char32_t code = c.valid ? c.code : static_cast<unsigned char>(text[at]);
+        if (code >= 0x20 && (code < 0x7F || code > 0x9F)) {
+            out.append(text.substr(at, c.length));
+        } else {
+            for (std::size_t i = 0; i < c.length; ++i) {
+                const auto byte = static_cast<unsigned char>(text[at + i]);
+                out += "\\x";
+                out += kHex[byte >> 4];
+                out += kHex[byte & 0xF];
+            }
+        }
+        at += c.length;
+    }
+    return out;
+}
+
 std::optional<std::int64_t> to_integer(std::string_view text, int base)
 {
     std::int64_t value = 0;

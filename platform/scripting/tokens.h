@@ -3,6 +3,10 @@
 // blanks, with the escapes \" and \\ only; "#" outside a quoted text starts a
 // comment that runs to the end of the line. Each language words the faults
 // of a line its own way.
+//
+// Also the two rules every reader of the system's text files shares (scripts,
+// bag files, the registry file): how a file splits into lines, and how a text
+// read from a file is shown in a message.
 #pragma once
 
 #include <cstdint>
@@ -50,6 +54,18 @@ std::vector<Token> tokenize(std::string_view line, Texts texts);
 
 // A text as scripts write it: in double quotes, with " and \ escaped.
 std::string quote(std::string_view text);
+
+// The lines of a text file: a UTF-8 byte order mark at its very start is no
+// part of the first line; a line ends at LF or CR LF, and the last one also at
+// the end of the text (a final line break starts no line). The views point
+// into `text`.
+std::vector<std::string_view> text_lines(std::string_view text);
+
+// A text as a message shows it: every control character (C0, DEL, C1), as a
+// character or as a lone byte of that value, written as \xNN (its bytes in
+// hexadecimal), everything else as it is, so that no text read from a file
+// can act on the terminal that shows the message.
+std::string shown(std::string_view text);
 
 // A whole number written in full in the base (no blanks, no "+"); none when
 // the text is anything else or out of range.

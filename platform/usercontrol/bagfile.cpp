@@ -6,11 +6,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "usercontrol/atomic_file.h"
+#include "scripting/tokens.h"
 
 namespace bag {
 
@@ -34,16 +33,19 @@ com::HRESULT PropertyBag::WriteProperty(const std::string& key, const Variant& v
     return com::S_OK;
 }
 
-void PropertyBag::set(const std::string& key, Variant value)
+void PropertyBag::set(const std::string& key, Variant value, int line)
 {
     auto [at, added] = index_.try_emplace(key, entries_.size());
     if (!added) {
         entries_[at->second].second = std::move(value);
+        lines_[at->second] = line;
         return;
     }
     try {
+        lines_.push_back(line);
         entries_.emplace_back(key, std::move(value));
     } catch (...) {
+        lines_.resize(entries_.size());
         index_.erase(at);
         throw;
     }
@@ -52,7 +54,14 @@ void PropertyBag::set(const std::string& key, Variant value)
 void PropertyBag::reserve(std::size_t entries)
 {
     entries_.reserve(entries);
+    lines_.reserve(entries);
     index_.reserve(entries);
+}
+
+int PropertyBag::line_of(const std::string& key) const
+{
+    auto at = index_.find(key);
+    return at == index_.end() ? 0 : lines_[at->second];
 }
 
 const Variant* PropertyBag::find(const std::string& key) const
@@ -257,13 +266,12 @@ public:
         if (w.find_first_not_of("+-.0123456789eE") != std::string::npos ||
             w.find_first_of("0123456789") == std::string::npos)
             throw BagError("\"" + w + "\" is not a number");
-        char* end = nullptr;
-        double v = std::strtod(w.c_str(), &end);
-        if (end != w.c_str() + w.size())
+        std::optional<double> v = com::decimal_number(w);
+        if (!v)
             throw BagError("\"" + w + "\" is not a number");
-        if (!std::isfinite(v) || std::fabs(v) > limit)
+        if (!std::isfinite(*v) || std::fabs(*v) > limit)
             throw BagError("\"" + w + "\" is out of range");
-        return v;
+        return *v;
     }
     bool flag()
     {
@@ -347,20 +355,12 @@ Variant parse_value(std::string_view text)
 
 PropertyBag parse(std::string_view text)
 {
-    // A UTF-8 byte order mark, as some editors write, is no part of the first key.
-    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
-    if (text.starts_with(byte_order_mark))
-        text.remove_prefix(byte_order_mark.size());
+    const std::vector<std::string_view> lines = scripting::text_lines(text);
     PropertyBag bag;
-    bag.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    int line_number = 0;
-    while (!text.empty()) {
-        ++line_number;
-        std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+    bag.reserve(lines.size());
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const std::string_view line = lines[index];
+        const int line_number = static_cast<int>(index) + 1;
         std::size_t first = line.find_first_not_of(" \t");
         if (first == std::string_view::npos || line[first] == '#')
             continue;
@@ -377,7 +377,7 @@ PropertyBag parse(std::string_view text)
             std::string name(key);
             if (bag.find(name))
                 throw BagError("the key \"" + name + "\" comes twice");
-            bag.set(name, parse_value(line.substr(eq + 1)));
+            bag.set(name, parse_value(line.substr(eq + 1)), line_number);
         } catch (const BagError& e) {
             throw BagError("line " + std::to_string(line_number) + ": " + e.what());
         }
@@ -387,18 +387,14 @@ PropertyBag parse(std::string_view text)
 
 PropertyBag read(const std::filesystem::path& file)
 {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
-        throw BagError(file.string() + ": not a file that can be read");
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw BagError(file.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
-        throw BagError(file.string() + ": cannot be read");
+    std::string text;
     try {
-        return parse(text.str());
+        text = atomic::read_file(file);
+    } catch (const std::runtime_error& e) {
+        throw BagError(e.what());
+    }
+    try {
+        return parse(text);
     } catch (const BagError& e) {
         throw BagError(file.string() + ": " + e.what());
     }

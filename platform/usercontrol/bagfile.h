@@ -15,10 +15,11 @@
 //     Colour            &H followed by 1 to 8 hex digits
 //     Empty             nothing
 // Keys are non-empty and hold no "=", no control character and no blank at
-// either end. Blank lines and lines starting with "#" are skipped, and so is a
-// UTF-8 byte order mark at the very start of the file. Any other line makes the
-// whole file fail with a BagError naming the line. Reading takes time in
-// proportion to the file's length.
+// either end. Blank lines and lines starting with "#" are skipped; lines split
+// as every text file of the system does (scripting::text_lines: a UTF-8 byte
+// order mark at the start is skipped, CR LF ends a line as LF does). Any other
+// line makes the whole file fail with a BagError naming the line. Reading
+// takes time in proportion to the file's length.
 #pragma once
 
 #include <filesystem>
@@ -40,6 +41,7 @@ public:
 
 // A property bag: entries in the order first written; writing a key again
 // replaces its value in place. Keys are found through an index, not by a scan.
+// A bag read from a file knows the line of each entry.
 class PropertyBag final : public com::IPropertyBag {
 public:
     com::HRESULT ReadProperty(const std::string& key, const com::Variant& default_value,
@@ -48,13 +50,17 @@ public:
                                const com::Variant& default_value) override;
 
     const std::vector<std::pair<std::string, com::Variant>>& entries() const { return entries_; }
-    void set(const std::string& key, com::Variant value);
+    // line: the file's line the entry comes from (0: none).
+    void set(const std::string& key, com::Variant value, int line = 0);
     const com::Variant* find(const std::string& key) const;
+    // The file's line of an entry; 0 when it has none or the key is not there.
+    int line_of(const std::string& key) const;
     // Room for this many entries in all, made at once.
     void reserve(std::size_t entries);
 
 private:
     std::vector<std::pair<std::string, com::Variant>> entries_;
+    std::vector<int> lines_;                             // the line of each entry
     std::unordered_map<std::string, std::size_t> index_; // key -> position in entries_
 };
 

@@ -1,10 +1,13 @@
 #include "usercontrol/com.h"
 
 #include <cctype>
+#include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <locale.h>
 
 #include "runtime/runtime.h"
 
@@ -67,6 +70,18 @@ std::string font_fault(const Font& font)
     return {};
 }
 
+std::optional<double> decimal_number(const std::string& text)
+{
+    static const locale_t c_locale = ::newlocale(LC_ALL_MASK, "C", locale_t{});
+    if (text.empty() || !c_locale)
+        return std::nullopt;
+    char* end = nullptr;
+    const double value = ::strtod_l(text.c_str(), &end, c_locale);
+    if (end != text.c_str() + text.size())
+        return std::nullopt;
+    return value;
+}
+
 namespace {
 
 constexpr int kTypeMismatch = 13;
@@ -104,13 +119,12 @@ double number_of_text(const std::string& text)
     std::string s(t);
     if (s.empty() || s.find_first_not_of("0123456789+-.eE") != std::string::npos)
         rt::fail(kTypeMismatch);
-    char* end = nullptr;
-    double v = std::strtod(s.c_str(), &end);
-    if (end != s.c_str() + s.size())
+    std::optional<double> v = decimal_number(s);
+    if (!v)
         rt::fail(kTypeMismatch);
-    if (!std::isfinite(v))
+    if (!std::isfinite(*v))
         rt::fail(kOverflow);
-    return v;
+    return *v;
 }
 
 struct AsNumber {
@@ -125,11 +139,16 @@ struct AsNumber {
     double operator()(Colour v) const { return static_cast<std::int32_t>(v.value); }
 };
 
+// At most `digits` significant digits, in exponent form ("1.5E-07") for
+// magnitudes below 1E-4 or of `digits` digits and more, "." the separator
+// whatever the process's locale.
 std::string text_of(double v, int digits)
 {
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.*G", digits, v);
-    return buf;
+    std::string text(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, digits).ptr);
+    if (std::size_t e = text.find('e'); e != std::string::npos)
+        text[e] = 'E';
+    return text;
 }
 
 struct AsText {

@@ -99,6 +99,12 @@ struct Font {
 // when the font is within it, else what is not.
 std::string font_fault(const Font& font);
 
+// A decimal number's text ("-1.5e+3", "+2", ".5", "5.") as the "C" locale
+// reads it, "." the separator, whatever locale the process runs in; none when
+// the text is not one number whole. A magnitude beyond the range is infinite,
+// one below it 0 or subnormal.
+std::optional<double> decimal_number(const std::string& text);
+
 // A value of a property, a bag entry or an event argument.
 class Variant {
 public:

@@ -4,12 +4,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
+#include <string_view>
+#include <vector>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include "usercontrol/atomic_file.h"
+#include "scripting/tokens.h"
 
 namespace reg {
 
@@ -44,30 +45,30 @@ Entries load(const std::filesystem::path& file)
     std::error_code ec;
     if (!std::filesystem::exists(file, ec))
         return {};
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw RegistryError(file.string() + ": cannot be read");
+    std::string text;
+    try {
+        text = atomic::read_file(file);
+    } catch (const std::runtime_error& e) {
+        throw RegistryError(e.what());
+    }
     Entries entries;
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
+    const std::vector<std::string_view> lines = scripting::text_lines(text);
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const std::string_view line = lines[index];
         auto bad = [&](const std::string& why) {
-            return RegistryError(file.string() + " line " + std::to_string(number) + ": " + why);
+            return RegistryError(file.string() + " line " + std::to_string(index + 1) + ": " + why);
         };
         if (line.empty() || line[0] == '#')
             continue;
         std::size_t eq = line.find('=');
         if (eq == std::string::npos)
             throw bad("\"key=value\" expected");
-        std::string key = line.substr(0, eq), value = line.substr(eq + 1);
+        std::string key(line.substr(0, eq)), value(line.substr(eq + 1));
         if (!valid(key, true) || !valid(value, false))
             throw bad("empty key or control character");
         if (!entries.emplace(key, value).second)
             throw bad("the key \"" + key + "\" comes twice");
     }
-    if (in.bad())
-        throw RegistryError(file.string() + ": cannot be read");
     return entries;
 }
 

@@ -1,6 +1,8 @@
 // The registry file: where control libraries record their classes so that a
 // host can find them. One "key=value" line per entry, keys in the registry's
-// path form ("CLSID\{...}\InprocServer32"); "#" starts a comment line.
+// path form ("CLSID\{...}\InprocServer32"); "#" starts a comment line. Lines
+// split as every text file of the system does (scripting::text_lines: a byte
+// order mark at the start is skipped, CR LF ends a line as LF does).
 //
 // The file lies at $ORVEK_REGISTRY_FILE when that is set, else at
 // $XDG_CONFIG_HOME/orvek/registry, else at $HOME/.config/orvek/registry.
@@ -9,8 +11,9 @@
 // lock on "<file>.lock" beside the file throughout, so libraries registering
 // at the same moment each keep their entries. A registry path that is a
 // symbolic link updates the file the link points to (its lock lies beside that
-// file); the link stays. A file that is not of this form is refused with a
-// RegistryError rather than read in part.
+// file); the link stays. A file that is not of this form, and a path that is
+// no regular file (a FIFO, a device), is refused with a RegistryError rather
+// than read in part or waited on.
 #pragma once
 
 #include <filesystem>

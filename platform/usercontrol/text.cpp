@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <fontconfig/fontconfig.h>
@@ -120,28 +121,27 @@ private:
     int descent_ = 0;
 };
 
-// The characters a caption shows: "&&" is one "&", a single "&" marks the
-// next character as underlined.
-struct Shown {
-    std::u32string chars;
-    std::size_t underlined = std::u32string::npos;
-};
-
-Shown shown(const std::string& caption)
+// Calls each(character, underlined) for the characters a caption shows, in
+// one pass over its bytes: "&&" is one "&", a single "&" marks the next
+// character as underlined (the first so marked only), a final "&" shows nothing.
+template <class Each>
+void for_each_shown(const std::string& caption, Each each)
 {
-    const std::u32string code = utf8::decode(caption);
-    Shown out;
-    for (std::size_t i = 0; i < code.size(); ++i) {
-        if (code[i] == U'&' && i + 1 < code.size()) {
-            ++i;
-            if (code[i] != U'&' && out.underlined == std::u32string::npos)
-                out.underlined = out.chars.size();
-        } else if (code[i] == U'&') {
-            continue; // a final "&" shows nothing
+    bool underline_given = false;
+    for (std::size_t at = 0; at < caption.size();) {
+        utf8::Char c = utf8::decode_at(caption, at);
+        at += c.length;
+        bool underlined = false;
+        if (c.code == U'&') {
+            if (at == caption.size())
+                return;
+            c = utf8::decode_at(caption, at);
+            at += c.length;
+            underlined = c.code != U'&' && !underline_given;
+            underline_given = underline_given || underlined;
         }
-        out.chars += code[i];
+        each(c.code, underlined);
     }
-    return out;
 }
 
 } // namespace
@@ -149,10 +149,16 @@ Shown shown(const std::string& caption)
 TextSize measure_text(const com::Font& font, const std::string& caption)
 {
     Face face(font);
+    // Each character's glyph is loaded once: a long caption costs a pass over
+    // its characters, not a glyph load for each of them.
+    std::unordered_map<char32_t, int> advances;
     std::int64_t width = 0;
-    for (char32_t c : shown(caption).chars)
-        if (face.load(c, FT_LOAD_DEFAULT))
-            width += face.advance();
+    for_each_shown(caption, [&](char32_t c, bool) {
+        auto [known, added] = advances.try_emplace(c, 0);
+        if (added && face.load(c, FT_LOAD_DEFAULT))
+            known->second = face.advance();
+        width += known->second;
+    });
     return {width, face.ascent() + face.descent()};
 }
 
@@ -162,7 +168,6 @@ void draw_text(Picture& target, std::int64_t left, int top, const com::Font& fon
     // Glyphs up to this many pixels a side are rendered whole, as FreeType does.
     constexpr long kWholeGlyph = 2048;
     Face face(font);
-    Shown text = shown(caption);
     const long baseline = static_cast<long>(top) + face.ascent();
     auto blend = [&](long x, long y, int coverage) {
         if (x < 0 || y < 0 || x >= target.width || y >= target.height || coverage <= 0)
@@ -214,9 +219,9 @@ void draw_text(Picture& target, std::int64_t left, int top, const com::Font& fon
             blend_bitmap(bitmap, 0, 0);
     };
     std::int64_t x = left;
-    for (std::size_t i = 0; i < text.chars.size(); ++i) {
+    for_each_shown(caption, [&](char32_t c, bool underlined) {
         int advance = 0;
-        if (face.load(text.chars[i], FT_LOAD_DEFAULT)) {
+        if (face.load(c, FT_LOAD_DEFAULT)) {
             advance = face.advance();
             FT_GlyphSlot glyph = face.glyph();
             const bool large = glyph->format == FT_GLYPH_FORMAT_OUTLINE &&
@@ -226,11 +231,11 @@ void draw_text(Picture& target, std::int64_t left, int top, const com::Font& fon
             else
                 blend_outline(x);
         } // else a glyph FreeType cannot load: nothing to draw, no room taken
-        if (i == text.underlined)
+        if (underlined)
             for (long u = std::max(0L, -x); u < advance && x + u < target.width; ++u)
                 blend(x + u, baseline + 1, 255);
         x += advance;
-    }
+    });
 }
 
 } // namespace uc

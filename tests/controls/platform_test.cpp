@@ -1,3 +1,4 @@
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -5,8 +6,16 @@
 #include <thread>
 #include <vector>
 
+#include <cstddef>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/xattr.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -127,6 +136,31 @@ TEST(Bag, EveryTypeRoundTripsThroughTheFile)
     EXPECT_EQ(bag::format_value(*back.find("Colour")), "Colour &H8000000C");
     EXPECT_EQ(bag::format_value(*back.find("Single")), "Single 0.1");
     std::filesystem::remove_all(dir);
+}
+
+TEST(Bag, NumbersReadAndWriteTheSameUnderAFrenchLocale)
+{
+    // A process running under a locale whose decimal separator is ",": the
+    // bag file and the conversions of values keep ".".
+    if (!std::setlocale(LC_ALL, "fr_FR.UTF-8"))
+        GTEST_SKIP() << "the fr_FR.UTF-8 locale is not installed (scripts/install-deps.sh generates it)";
+    bag::PropertyBag b;
+    b.set("Single", Variant(8.25f));
+    b.set("Double", Variant(-1.5e-7));
+    b.set("Font", Variant(com::Font{"Tahoma", 8.25, 400, 0, false, false, false}));
+    const std::string text = bag::format(b);
+    EXPECT_EQ(text, "Single = Single 8.25\nDouble = Double -1.5e-07\nFont = Font \"Tahoma\" 8.25 400 0 0 0 0\n");
+    auto dir = temp_dir();
+    bag::write(dir / "b.bag", b);
+    EXPECT_EQ(bag::read(dir / "b.bag").entries(), b.entries());
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(Variant("2.5").to_double(), 2.5);
+    EXPECT_EQ(Variant(" -1.5E+3 ").to_long(), -1500);
+    EXPECT_EQ(failure_of([] { Variant("2,5").to_double(); }), 13);
+    EXPECT_EQ(Variant(8.25f).to_text(), "8.25");
+    EXPECT_EQ(Variant(-1.5e-7).to_text(), "-1.5E-07");
+    EXPECT_EQ(Variant(1234567.0f * 100).to_text(), "1.234567E+08");
+    std::setlocale(LC_ALL, "C");
 }
 
 TEST(Bag, ReadWithDefaultAndWriteInPlace)
@@ -413,6 +447,209 @@ TEST_F(FileReplace, AFileWhoseOwnerCannotBeKeptIsRewrittenWhereItIs)
     EXPECT_EQ(status(file).st_mode & 07777, 0666u);
 }
 
+// A user other than root, for what root may do and others may not: as root,
+// the unused ids 65534 (the files given to them first); else this user.
+constexpr uid_t kOtherUser = 65534;
+
+void give_to_user(const std::filesystem::path& path)
+{
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(path.c_str(), kOtherUser, kOtherUser), 0) << path;
+    }
+}
+
+// Runs `save` in a child process as that user; true when it returned true.
+template <class Save>
+bool saved_as_user(Save save)
+{
+    pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0))
+            ::_exit(3);
+        ::_exit(save() ? 0 : 1);
+    }
+    int result = -1;
+    return ::waitpid(child, &result, 0) == child && WIFEXITED(result) && WEXITSTATUS(result) == 0;
+}
+
+// Whether writing the bag fails with a message that holds `text`.
+bool refused_saying(const std::filesystem::path& file, const bag::PropertyBag& b, const std::string& text)
+{
+    try {
+        bag::write(file, b);
+    } catch (const bag::BagError& e) {
+        return std::string(e.what()).find(text) != std::string::npos;
+    }
+    return false;
+}
+
+TEST_F(FileReplace, AFileThisUserMayNotWriteIsRefusedAsCpRefusesIt)
+{
+    give_to_user(dir_);
+    auto file = dir_ / "protected.bag";
+    std::ofstream(file) << "Caption = Text \"mine\"\n";
+    ::chmod(file.c_str(), 0444);
+    give_to_user(file);
+    EXPECT_TRUE(saved_as_user([&] { return refused_saying(file, one_entry(), "Permission denied"); }));
+    EXPECT_EQ(content(file), "Caption = Text \"mine\"\n");
+    EXPECT_EQ(status(file).st_mode & 07777, 0444u);
+}
+
+TEST_F(FileReplace, SetIdBitsStayWhenTheOwnerSaves)
+{
+    // Replaced, and rewritten where it is (a file with a second link).
+    give_to_user(dir_);
+    for (mode_t mode : {mode_t(04755), mode_t(02755), mode_t(06750)}) {
+        for (bool linked : {false, true}) {
+            SCOPED_TRACE(std::to_string(mode) + (linked ? " linked" : ""));
+            auto file = dir_ / "program.bag";
+            std::filesystem::remove(dir_ / "link.bag");
+            std::ofstream(file) << "old\n";
+            give_to_user(file);
+            ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+            if (linked)
+                std::filesystem::create_hard_link(file, dir_ / "link.bag");
+            EXPECT_TRUE(saved_as_user([&] {
+                bag::write(file, one_entry());
+                return true;
+            }));
+            EXPECT_EQ(content(file), "Caption = Text \"saved\"\n");
+            EXPECT_EQ(status(file).st_mode & 07777, mode);
+        }
+    }
+}
+
+TEST_F(FileReplace, AFileKeepsItsAccessListAndExtendedAttributes)
+{
+    auto file = dir_ / "shared.bag";
+    std::ofstream(file) << "old\n";
+    ::chmod(file.c_str(), 0640);
+    const bool attributes = ::setxattr(file.c_str(), "user.note", "keep", 4, 0) == 0;
+    const bool acl = std::system(("setfacl -m u:65534:rw " + file.string() + " 2>/dev/null").c_str()) == 0;
+    if (!attributes && !acl)
+        GTEST_SKIP() << "neither extended attributes nor setfacl (package acl) on this system";
+    auto attribute = [&](const char* name) {
+        char value[256];
+        ssize_t n = ::getxattr(file.c_str(), name, value, sizeof value);
+        return n < 0 ? std::string("(none)") : std::string(value, static_cast<std::size_t>(n));
+    };
+    const std::string access_list = attribute("system.posix_acl_access");
+    const mode_t mode = status(file).st_mode & 07777;
+    bag::write(file, one_entry());
+    EXPECT_EQ(content(file), "Caption = Text \"saved\"\n");
+    EXPECT_EQ(status(file).st_mode & 07777, mode);
+    if (attributes) {
+        EXPECT_EQ(attribute("user.note"), "keep");
+    }
+    if (acl) {
+        EXPECT_EQ(attribute("system.posix_acl_access"), access_list);
+    }
+}
+
+// Ends this process at its first call of the system call `number`, as a kill
+// at that moment would; false when the system does not let it.
+bool die_at(long number)
+{
+    sock_filter code[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(number), 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog program{static_cast<unsigned short>(std::size(code)), code};
+    const rlimit no_core{0, 0}; // the kill dumps no core
+    return ::setrlimit(RLIMIT_CORE, &no_core) == 0 && ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+TEST_F(FileReplace, ASaveKilledAtAnyStepLeavesTheOldFileOrTheNewAndNothingBeside)
+{
+    // The old bag much longer than the new one; saved over in one step and,
+    // with a second link, where it is.
+    bag::PropertyBag old_bag;
+    for (int i = 0; i < 800; ++i)
+        old_bag.set("Key" + std::to_string(i), Variant("an old value that takes some room"));
+    const bag::PropertyBag new_bag = one_entry();
+    const std::pair<const char*, long> steps[] = {
+        {"openat", SYS_openat},       {"flock", SYS_flock},         {"fchown", SYS_fchown},
+        {"fallocate", SYS_fallocate}, {"pwrite64", SYS_pwrite64},   {"flistxattr", SYS_flistxattr},
+        {"fchmod", SYS_fchmod},       {"ftruncate", SYS_ftruncate}, {"fsync", SYS_fsync},
+        {"rename", SYS_rename},       {"renameat", SYS_renameat},   {"renameat2", SYS_renameat2},
+        {"unlink", SYS_unlink},       {"close", SYS_close},
+    };
+    for (bool linked : {false, true}) {
+        for (auto [name, number] : steps) {
+            SCOPED_TRACE(std::string(name) + (linked ? " linked" : ""));
+            std::filesystem::remove_all(dir_);
+            std::filesystem::create_directories(dir_);
+            auto file = dir_ / "a.bag";
+            bag::write(file, old_bag);
+            if (linked)
+                std::filesystem::create_hard_link(file, dir_ / "b.bag");
+            pid_t child = ::fork();
+            if (child == 0) {
+                if (!die_at(number))
+                    ::_exit(3);
+                try {
+                    bag::write(file, new_bag);
+                } catch (...) {
+                    ::_exit(1);
+                }
+                ::_exit(0);
+            }
+            int result = -1;
+            ASSERT_EQ(::waitpid(child, &result, 0), child);
+            if (WIFEXITED(result) && WEXITSTATUS(result) == 3)
+                GTEST_SKIP() << "this system does not let a test filter its own system calls (seccomp)";
+            const auto entries = bag::read(file).entries();
+            EXPECT_TRUE(entries == old_bag.entries() || entries == new_bag.entries());
+            // The next save leaves nothing beside the bag.
+            bag::write(file, new_bag);
+            EXPECT_EQ(bag::read(file).entries(), new_bag.entries());
+            for (auto& entry : std::filesystem::directory_iterator(dir_))
+                EXPECT_TRUE(entry.path().filename() == "a.bag" || entry.path().filename() == "b.bag")
+                    << entry.path();
+        }
+    }
+}
+
+TEST_F(FileReplace, ANameAsLongAsTheSystemAllowsIsSavedAndReplaced)
+{
+    std::string accented;
+    for (int i = 0; i < 125; ++i)
+        accented += "\xC3\xA9"; // é: a name of 250 bytes, cut for its temporary files between characters
+    for (const std::string& name : {std::string(246, 'n') + ".bag", accented, std::string(255, 'm')}) {
+        SCOPED_TRACE(name.size());
+        auto file = dir_ / name;
+        bag::write(file, one_entry());
+        bag::PropertyBag longer = one_entry();
+        longer.set("GlintBtnStyle", Variant(std::int32_t(1)));
+        bag::write(file, longer);
+        EXPECT_EQ(bag::read(file).entries(), longer.entries());
+        std::filesystem::remove(file);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir_));
+}
+
+TEST_F(FileReplace, AFileInAFolderThisUserCannotWriteIsRewrittenWhereItIs)
+{
+    auto file = dir_ / "a.bag";
+    std::ofstream(file) << "old\n";
+    give_to_user(file);
+    give_to_user(dir_);
+    const ino_t inode = status(file).st_ino;
+    ::chmod(dir_.c_str(), 0555);
+    const bool saved = saved_as_user([&] {
+        bag::write(file, one_entry());
+        return true;
+    });
+    ::chmod(dir_.c_str(), 0755);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(content(file), "Caption = Text \"saved\"\n");
+    EXPECT_EQ(status(file).st_ino, inode);
+}
+
 class Registry : public ::testing::Test {
 protected:
     void SetUp() override { file_ = temp_dir() / "sub" / "registry"; }
@@ -443,6 +680,33 @@ TEST_F(Registry, MalformedFileIsRefusedAndKept)
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text); // untouched
     }
     EXPECT_THROW(reg::save(file_, {{"k", "line\nbreak"}}), reg::RegistryError);
+}
+
+TEST_F(Registry, WhatIsNoRegularFileIsRefusedAtOnce)
+{
+    // A FIFO is not waited on, a device not read.
+    std::filesystem::create_directories(file_.parent_path());
+    ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0);
+    for (const std::filesystem::path& path : {file_, std::filesystem::path("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        try {
+            reg::load(path);
+            ADD_FAILURE() << "read";
+        } catch (const reg::RegistryError& e) {
+            EXPECT_NE(std::string(e.what()).find(", not a regular file"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(reg::add(file_, {{"k", "v"}}), reg::RegistryError);
+}
+
+TEST_F(Registry, AByteOrderMarkAndCarriageReturnsAreRead)
+{
+    std::filesystem::create_directories(file_.parent_path());
+    std::ofstream(file_, std::ios::binary)
+        << "\xEF\xBB\xBF# registry\r\nCLSID\\{A}=other\r\nOther.Class\\CLSID={A}\r\n";
+    EXPECT_EQ(reg::load(file_), (reg::Entries{{"CLSID\\{A}", "other"}, {"Other.Class\\CLSID", "{A}"}}));
+    reg::add(file_, {{"k", "v"}});
+    EXPECT_EQ(reg::load(file_).size(), 3u);
 }
 
 TEST_F(Registry, LibrariesRegisteringAtOnceKeepEveryEntry)

@@ -1,5 +1,7 @@
 // The user-control services as a control's code uses them.
 #include <cmath>
+#include <cstdint>
+#include <dlfcn.h>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,17 @@
 #include "tests/runtime/failure_of.h"
 #include "usercontrol/text.h"
 #include "usercontrol/usercontrol.h"
+
+// Every glyph FreeType loads, counted: this program's own definition of the
+// loader comes before the library's, which it calls.
+static int glyph_loads = 0;
+extern "C" int FT_Load_Glyph(void* face, unsigned glyph_index, std::int32_t flags)
+{
+    using Loader = int (*)(void*, unsigned, std::int32_t);
+    static const auto loader = reinterpret_cast<Loader>(::dlsym(RTLD_NEXT, "FT_Load_Glyph"));
+    ++glyph_loads;
+    return loader(face, glyph_index, flags);
+}
 
 namespace {
 
@@ -184,6 +197,23 @@ TEST(UserControl, TextWiderThan32BitsOfPixelsIsMeasuredAndPlaced)
     uc::draw_text(last, -one / 4, top, font, "W", 0x000000);
     EXPECT_EQ(whole.pixels, last.pixels);
     EXPECT_GT(std::count(last.pixels.begin(), last.pixels.end(), 0x000000u), 0);
+}
+
+TEST(UserControl, ALongCaptionIsMeasuredInOnePassOverItsCharacters)
+{
+    // A megabyte of caption made of one line: measuring it loads no more
+    // glyphs than measuring the line once.
+    const com::Font font{"Tahoma", 8.25};
+    const std::string line = "Quarterly report - do not lose ";
+    glyph_loads = 0;
+    const std::int64_t one = uc::measure_text(font, line).width;
+    const int line_loads = glyph_loads;
+    std::string caption;
+    for (int i = 0; i < 35000; ++i)
+        caption += line;
+    glyph_loads = 0;
+    EXPECT_EQ(uc::measure_text(font, caption).width, 35000 * one);
+    EXPECT_LE(glyph_loads, line_loads);
 }
 
 TEST(UserControl, MovesOverAChildReachItInItsOwnCoordinates)

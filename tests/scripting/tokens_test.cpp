@@ -91,3 +91,43 @@ TEST(ScriptTokens, WholeNumbers)
 }
 
 } // namespace
+
+TEST(ScriptTokens, EveryTextFileSplitsIntoLinesByOneRule)
+{
+    const std::pair<std::string_view, std::vector<std::string_view>> cases[] = {
+        {"", {}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"\xEF\xBB\xBF"
+         "a\r\n\r\nb",
+         {"a", "", "b"}},
+        {"a\xEF\xBB\xBF\n", {"a\xEF\xBB\xBF"}}, // a mark elsewhere is text
+        {"a\rb\n", {"a\rb"}},                   // a CR alone ends no line
+        {"\n\n", {"", ""}},
+    };
+    for (const auto& [text, lines] : cases) {
+        SCOPED_TRACE(std::string(text));
+        EXPECT_EQ(scripting::text_lines(text), lines);
+    }
+}
+
+TEST(ScriptTokens, MessagesShowControlCharactersEscaped)
+{
+    const std::pair<std::string_view, std::string> cases[] = {
+        {"plain é ∑ 🙂 \\x", "plain é ∑ 🙂 \\x"},
+        {"\x1B[2J\x1B]0;owned\a", "\\x1B[2J\\x1B]0;owned\\x07"},
+        {std::string_view("a\0b", 3), "a\\x00b"},
+        {"del\x7F", "del\\x7F"},
+        {"\xC2\x9B"
+         "31m",
+         "\\xC2\\x9B31m"}, // C1 as a character
+        {"\x9B"
+         "31m",
+         "\\x9B31m"},               // C1 as a lone byte
+        {"\xC3 lone", "\xC3 lone"}, // a lone byte of no control stays
+        {"tab\tnew\nline", "tab\\x09new\\x0Aline"},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(scripting::shown(text), shown);
+}
