@@ -72,6 +72,9 @@ inline constexpr std::uint32_t HS_BDIAGONAL = 3;
 inline constexpr std::uint32_t HS_CROSS = 4;
 inline constexpr std::uint32_t HS_DIAGCROSS = 5;
 inline constexpr std::uint32_t HS_SOLID = 8;
+// Hatches from here up are not created: CreateBrushIndirect fails (0), as a real GDI's does.
+// Those from HS_DIAGCROSS + 1 to HS_API_MAX - 1 paint solid.
+inline constexpr std::uint32_t HS_API_MAX = 12;
 
 inline constexpr COLORREF RGB(unsigned r, unsigned g, unsigned b)
 {
@@ -109,7 +112,7 @@ public:
     int height() const { return height_; }
     std::uint32_t* bits() { return pixels_.data(); } // rows top to bottom, width() per row
     const std::uint32_t* bits() const { return pixels_.data(); }
-    COLORREF colourAt(int x, int y) const; // 0 outside the surface
+    COLORREF colour_at(int x, int y) const; // 0 outside the surface
 
     HDC hdc() const { return dc_; }
 
@@ -120,11 +123,12 @@ private:
     HDC dc_ = 0;
 };
 
-// Objects. A failed creation returns 0: an unknown pen or brush style, and BS_PATTERN and
-// BS_INDEXED (this layer has no bitmaps or palettes). A pen's width is taken without its sign,
-// 0 meaning 1; a hatched brush whose hatch is not one of HS_HORIZONTAL..HS_DIAGCROSS paints
-// solid (HS_SOLID). Creation fails too when the table's 65535 handles are in use. A deleted
-// handle stays invalid for good: a slot of the table is retired after 65535 objects.
+// Objects. A failed creation returns 0: an unknown pen or brush style, BS_PATTERN and
+// BS_INDEXED (this layer has no bitmaps or palettes), and a hatched brush whose hatch is
+// HS_API_MAX (12) or more, as a real GDI refuses it; the device context then keeps the
+// brush it had. A pen's width is taken without its sign, 0 meaning 1; a hatch from 6 to 11
+// paints solid (HS_SOLID). Creation fails too when the table's 65535 handles are in use. A
+// deleted handle stays invalid for good: a slot of the table is retired after 65535 objects.
 HPEN CreatePen(int style, int width, COLORREF colour);
 HBRUSH CreateBrushIndirect(const LOGBRUSH& brush);
 // Selects a pen or brush into dc and returns the one it replaces; 0 on a bad handle.
