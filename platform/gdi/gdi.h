@@ -18,6 +18,10 @@
 //   low 16 bits, black past the palette's 20; a top word 0x10FF paints black; any other top
 //   byte is ignored (a system-colour reference paints as its low 24 bits).
 // - Everything is clipped to the surface; coordinates may be anywhere in the 32-bit range.
+//   Figures are stepped from their true ends in 64-bit arithmetic: where Wine's GDI overflows
+//   (ellipses 46 342 pixels or wider, wide pens on slanted segments tens of millions of
+//   pixels long, ends beyond about 2^27) this layer draws the geometry; docs/gdi.md's "Where
+//   Wine's GDI is not followed" lists each departure with its figure.
 //
 // Objects (pens, brushes) and device contexts are 32-bit handles in one process-wide table;
 // the null handle is 0. Each surface starts with a 1-pixel black solid pen and a white solid
@@ -139,7 +143,9 @@ BOOL DeleteObject(HGDIOBJ object);
 // Figures: outlined with the selected pen, filled with the selected brush. A box is taken
 // whatever the order of its corners; an empty one draws nothing. Ellipses and rounded
 // rectangles wider or higher than 2^18 pixels, and figures drawn with a pen wider than that,
-// fail (FALSE) and draw nothing: their outlines are stepped pixel by pixel.
+// fail (FALSE) and draw nothing, where a real GDI draws them: their outlines are stepped
+// pixel by pixel. A RoundRect corner of INT_MIN on either axis is none (a plain rectangle),
+// as GDI's 32-bit absolute value leaves it negative.
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
 BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int width, int height);
 BOOL Ellipse(HDC dc, int left, int top, int right, int bottom);
