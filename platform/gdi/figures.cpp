@@ -188,8 +188,8 @@ void draw_rounded(Tools& tools, const Box& box, Coord cw, Coord ch)
     if (!tools.pen)
         return;
     const auto quarter = raster::ellipse_quarter(cw, ch);
-    thread_local std::vector<Point> pathScratch; // scratch (raster::trim_scratch)
-    std::vector<Point>& path = pathScratch;      // its thread's storage looked up once
+    thread_local std::vector<Point> path_scratch; // scratch (raster::trim_scratch)
+    std::vector<Point>& path = path_scratch;      // its thread's storage looked up once
     // Laid out from its end: the corner, then its mirror left to right taken backwards, then
     // the mirror top to bottom of those two taken backwards; the whole path runs the other way.
     const std::size_t q = quarter.size();
