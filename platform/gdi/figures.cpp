@@ -1,6 +1,7 @@
 // The figures and lines: what the selected pen and brush paint, by GDI's pixel rules.
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <optional>
 
 #include "gdi/objects.h"
@@ -187,8 +188,8 @@ void draw_rounded(Tools& tools, const Box& box, Coord cw, Coord ch)
     if (!tools.pen)
         return;
     const auto quarter = raster::ellipse_quarter(cw, ch);
-    thread_local std::vector<Point> pathScratch; // scratch (raster::trim_scratch)
-    std::vector<Point>& path = pathScratch;      // its thread's storage looked up once
+    thread_local std::vector<Point> path_scratch; // scratch (raster::trim_scratch)
+    std::vector<Point>& path = path_scratch;      // its thread's storage looked up once
     // Laid out from its end: the corner, then its mirror left to right taken backwards, then
     // the mirror top to bottom of those two taken backwards; the whole path runs the other way.
     const std::size_t q = quarter.size();
@@ -215,6 +216,14 @@ BOOL draw_ellipse(HDC dc, int l, int t, int r, int b)
     return 1;
 }
 
+// One side of a rounded rectangle's corner ellipse: the call's size without its sign, at most
+// the box's side. GDI drops the sign in 32 bits, where INT_MIN stays negative: a corner of
+// INT_MIN on either axis is no corner, and the figure a plain rectangle.
+Coord corner_side(int size, Coord side)
+{
+    return size == INT_MIN ? 0 : std::min<Coord>(std::abs(Coord{size}), side);
+}
+
 BOOL draw_round_rect(HDC dc, int l, int t, int r, int b, int ew, int eh)
 {
     auto tools = tools_of(dc);
@@ -223,8 +232,7 @@ BOOL draw_round_rect(HDC dc, int l, int t, int r, int b, int ew, int eh)
         return 0;
     if (box.empty())
         return 1;
-    draw_rounded(*tools, box, std::min<Coord>(std::abs(Coord{ew}), box.width()),
-                 std::min<Coord>(std::abs(Coord{eh}), box.height()));
+    draw_rounded(*tools, box, corner_side(ew, box.width()), corner_side(eh, box.height()));
     return 1;
 }
 

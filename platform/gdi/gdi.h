@@ -18,6 +18,10 @@
 //   low 16 bits, black past the palette's 20; a top word 0x10FF paints black; any other top
 //   byte is ignored (a system-colour reference paints as its low 24 bits).
 // - Everything is clipped to the surface; coordinates may be anywhere in the 32-bit range.
+//   Figures are stepped from their true ends in 64-bit arithmetic: where Wine's GDI overflows
+//   (ellipses 46 342 pixels or wider, wide pens on slanted segments tens of millions of
+//   pixels long, ends beyond about 2^27) this layer draws the geometry; docs/gdi.md's "Where
+//   Wine's GDI is not followed" lists each departure with its figure.
 //
 // Objects (pens, brushes) and device contexts are 32-bit handles in one process-wide table;
 // the null handle is 0. Each surface starts with a 1-pixel black solid pen and a white solid
@@ -72,6 +76,9 @@ inline constexpr std::uint32_t HS_BDIAGONAL = 3;
 inline constexpr std::uint32_t HS_CROSS = 4;
 inline constexpr std::uint32_t HS_DIAGCROSS = 5;
 inline constexpr std::uint32_t HS_SOLID = 8;
+// Hatches from here up are not created: CreateBrushIndirect fails (0), as a real GDI's does.
+// Those from HS_DIAGCROSS + 1 to HS_API_MAX - 1 paint solid.
+inline constexpr std::uint32_t HS_API_MAX = 12;
 
 inline constexpr COLORREF RGB(unsigned r, unsigned g, unsigned b)
 {
@@ -109,7 +116,7 @@ public:
     int height() const { return height_; }
     std::uint32_t* bits() { return pixels_.data(); } // rows top to bottom, width() per row
     const std::uint32_t* bits() const { return pixels_.data(); }
-    COLORREF colourAt(int x, int y) const; // 0 outside the surface
+    COLORREF colour_at(int x, int y) const; // 0 outside the surface
 
     HDC hdc() const { return dc_; }
 
@@ -120,11 +127,12 @@ private:
     HDC dc_ = 0;
 };
 
-// Objects. A failed creation returns 0: an unknown pen or brush style, and BS_PATTERN and
-// BS_INDEXED (this layer has no bitmaps or palettes). A pen's width is taken without its sign,
-// 0 meaning 1; a hatched brush whose hatch is not one of HS_HORIZONTAL..HS_DIAGCROSS paints
-// solid (HS_SOLID). Creation fails too when the table's 65535 handles are in use. A deleted
-// handle stays invalid for good: a slot of the table is retired after 65535 objects.
+// Objects. A failed creation returns 0: an unknown pen or brush style, BS_PATTERN and
+// BS_INDEXED (this layer has no bitmaps or palettes), and a hatched brush whose hatch is
+// HS_API_MAX (12) or more, as a real GDI refuses it; the device context then keeps the
+// brush it had. A pen's width is taken without its sign, 0 meaning 1; a hatch from 6 to 11
+// paints solid (HS_SOLID). Creation fails too when the table's 65535 handles are in use. A
+// deleted handle stays invalid for good: a slot of the table is retired after 65535 objects.
 HPEN CreatePen(int style, int width, COLORREF colour);
 HBRUSH CreateBrushIndirect(const LOGBRUSH& brush);
 // Selects a pen or brush into dc and returns the one it replaces; 0 on a bad handle.
@@ -135,7 +143,9 @@ BOOL DeleteObject(HGDIOBJ object);
 // Figures: outlined with the selected pen, filled with the selected brush. A box is taken
 // whatever the order of its corners; an empty one draws nothing. Ellipses and rounded
 // rectangles wider or higher than 2^18 pixels, and figures drawn with a pen wider than that,
-// fail (FALSE) and draw nothing: their outlines are stepped pixel by pixel.
+// fail (FALSE) and draw nothing, where a real GDI draws them: their outlines are stepped
+// pixel by pixel. A RoundRect corner of INT_MIN on either axis is none (a plain rectangle),
+// as GDI's 32-bit absolute value leaves it negative.
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
 BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int width, int height);
 BOOL Ellipse(HDC dc, int left, int top, int right, int bottom);

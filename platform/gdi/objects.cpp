@@ -19,8 +19,8 @@ struct Slot {
     PenData pen{};
     BrushData brush{};
     Surface* surface = nullptr;
-    HPEN selectedPen = 0;
-    HBRUSH selectedBrush = 0;
+    HPEN selected_pen = 0;
+    HBRUSH selected_brush = 0;
     POINT position{};
 };
 
@@ -32,101 +32,101 @@ class Table {
 public:
     Table() : slots_(1)
     {
-        stockPen_ = Add(Kind::Pen, true);
-        slots_[Index(stockPen_)].pen = PenData{PS_SOLID, 1, RGB(0, 0, 0)};
-        stockBrush_ = Add(Kind::Brush, true);
-        slots_[Index(stockBrush_)].brush = BrushData{BS_SOLID, RGB(255, 255, 255), 0};
+        stock_pen_ = add(Kind::Pen, true);
+        slots_[index_of(stock_pen_)].pen = PenData{PS_SOLID, 1, RGB(0, 0, 0)};
+        stock_brush_ = add(Kind::Brush, true);
+        slots_[index_of(stock_brush_)].brush = BrushData{BS_SOLID, RGB(255, 255, 255), 0};
     }
 
-    HGDIOBJ CreatePen(const PenData& pen)
+    HGDIOBJ create_pen(const PenData& pen)
     {
         std::lock_guard lock(mutex_);
-        const HGDIOBJ h = Add(Kind::Pen, false);
+        const HGDIOBJ h = add(Kind::Pen, false);
         if (h)
-            slots_[Index(h)].pen = pen;
+            slots_[index_of(h)].pen = pen;
         return h;
     }
 
-    HGDIOBJ CreateBrush(const BrushData& brush)
+    HGDIOBJ create_brush(const BrushData& brush)
     {
         std::lock_guard lock(mutex_);
-        const HGDIOBJ h = Add(Kind::Brush, false);
+        const HGDIOBJ h = add(Kind::Brush, false);
         if (h)
-            slots_[Index(h)].brush = brush;
+            slots_[index_of(h)].brush = brush;
         return h;
     }
 
-    HDC CreateDc(Surface* surface)
+    HDC create_dc(Surface* surface)
     {
         std::lock_guard lock(mutex_);
-        const HDC h = Add(Kind::Dc, true);
+        const HDC h = add(Kind::Dc, true);
         if (!h)
             throw std::length_error("gdi: handle table full");
-        Slot& dc = slots_[Index(h)];
+        Slot& dc = slots_[index_of(h)];
         dc.surface = surface;
-        dc.selectedPen = stockPen_;
-        dc.selectedBrush = stockBrush_;
-        ++slots_[Index(stockPen_)].selections;
-        ++slots_[Index(stockBrush_)].selections;
+        dc.selected_pen = stock_pen_;
+        dc.selected_brush = stock_brush_;
+        ++slots_[index_of(stock_pen_)].selections;
+        ++slots_[index_of(stock_brush_)].selections;
         return h;
     }
 
-    void DeleteDc(HDC h)
+    void delete_dc(HDC h)
     {
         std::lock_guard lock(mutex_);
-        Slot* dc = Find(h, Kind::Dc);
-        --Find(dc->selectedPen, Kind::Pen)->selections;
-        --Find(dc->selectedBrush, Kind::Brush)->selections;
-        Free(h);
+        Slot* dc = find(h, Kind::Dc);
+        --find(dc->selected_pen, Kind::Pen)->selections;
+        --find(dc->selected_brush, Kind::Brush)->selections;
+        release(h);
     }
 
-    HGDIOBJ Select(HDC h, HGDIOBJ object)
+    HGDIOBJ select(HDC h, HGDIOBJ object)
     {
         std::lock_guard lock(mutex_);
-        Slot* dc = Find(h, Kind::Dc);
-        Slot* slot = Find(object, Kind::Pen);
-        HGDIOBJ* selected = dc ? &dc->selectedPen : nullptr;
+        Slot* dc = find(h, Kind::Dc);
+        Slot* slot = find(object, Kind::Pen);
+        HGDIOBJ* selected = dc ? &dc->selected_pen : nullptr;
         if (!slot) {
-            slot = Find(object, Kind::Brush);
-            selected = dc ? &dc->selectedBrush : nullptr;
+            slot = find(object, Kind::Brush);
+            selected = dc ? &dc->selected_brush : nullptr;
         }
         if (!dc || !slot)
             return 0;
         const HGDIOBJ previous = *selected;
-        --slots_[Index(previous)].selections;
+        --slots_[index_of(previous)].selections;
         ++slot->selections;
         *selected = object;
         return previous;
     }
 
-    bool Delete(HGDIOBJ object)
+    bool delete_object(HGDIOBJ object)
     {
         std::lock_guard lock(mutex_);
-        Slot* slot = Find(object, Kind::Pen);
+        Slot* slot = find(object, Kind::Pen);
         if (!slot)
-            slot = Find(object, Kind::Brush);
+            slot = find(object, Kind::Brush);
         if (!slot || slot->selections > 0)
             return slot && slot->stock;
         if (slot->stock)
             return true;
-        Free(object);
+        release(object);
         return true;
     }
 
-    std::optional<DrawState> State(HDC h)
+    std::optional<DrawState> state(HDC h)
     {
         std::lock_guard lock(mutex_);
-        const Slot* dc = Find(h, Kind::Dc);
+        const Slot* dc = find(h, Kind::Dc);
         if (!dc)
             return std::nullopt;
-        return DrawState{dc->surface, slots_[Index(dc->selectedPen)].pen, slots_[Index(dc->selectedBrush)].brush,
-                         dc->position};
+        return DrawState{dc->surface, slots_[index_of(dc->selected_pen)].pen,
+                         slots_[index_of(dc->selected_brush)].brush, dc->position};
     }
 
-    bool Move(HDC h, POINT to, POINT* old)
+    bool move(HDC h, POINT to, POINT* old)
     {
         std::lock_guard lock(mutex_);
-        Slot* dc = Find(h, Kind::Dc);
+        Slot* dc = find(h, Kind::Dc);
         if (!dc)
             return false;
         if (old)
@@ -135,16 +135,16 @@ public:
         return true;
     }
 
-    std::size_t Live()
+    std::size_t live()
     {
         std::lock_guard lock(mutex_);
         return live_;
     }
 
 private:
-    static std::size_t Index(HGDIOBJ h) { return h & 0xFFFF; }
+    static std::size_t index_of(HGDIOBJ h) { return h & 0xFFFF; }
 
-    HGDIOBJ Add(Kind kind, bool stock)
+    HGDIOBJ add(Kind kind, bool stock)
     {
         std::size_t index;
         if (!free_.empty()) {
@@ -163,9 +163,9 @@ private:
         return static_cast<HGDIOBJ>(index | std::size_t{slot.generation} << 16);
     }
 
-    void Free(HGDIOBJ h)
+    void release(HGDIOBJ h)
     {
-        Slot& slot = slots_[Index(h)];
+        Slot& slot = slots_[index_of(h)];
         if (!slot.stock)
             --live_;
         slot.kind = Kind::Free;
@@ -173,12 +173,12 @@ private:
         if (slot.generation == 0xFFFF)
             return;
         ++slot.generation;
-        free_.push_back(Index(h));
+        free_.push_back(index_of(h));
     }
 
-    Slot* Find(HGDIOBJ h, Kind kind)
+    Slot* find(HGDIOBJ h, Kind kind)
     {
-        const std::size_t index = Index(h);
+        const std::size_t index = index_of(h);
         if (index == 0 || index >= slots_.size())
             return nullptr;
         Slot& slot = slots_[index];
@@ -191,8 +191,8 @@ private:
     std::vector<Slot> slots_;
     std::vector<std::size_t> free_;
     std::size_t live_ = 0;
-    HGDIOBJ stockPen_ = 0;
-    HGDIOBJ stockBrush_ = 0;
+    HGDIOBJ stock_pen_ = 0;
+    HGDIOBJ stock_brush_ = 0;
 };
 
 Table& the_table()
@@ -207,7 +207,7 @@ thread_local TraceRecorder* recorder = nullptr;
 
 std::optional<DrawState> lookup_dc(HDC dc)
 {
-    return the_table().State(dc);
+    return the_table().state(dc);
 }
 
 bool tracing()
@@ -231,12 +231,12 @@ std::int64_t traced(const char* function, std::initializer_list<std::int64_t> ar
 Surface::Surface(int width, int height, COLORREF fill)
 {
     resize(width, height, fill);
-    dc_ = the_table().CreateDc(this);
+    dc_ = the_table().create_dc(this);
 }
 
 Surface::~Surface()
 {
-    the_table().DeleteDc(dc_);
+    the_table().delete_dc(dc_);
 }
 
 void Surface::resize(int width, int height, COLORREF fill)
@@ -254,7 +254,7 @@ void Surface::fill(COLORREF colour)
     raster::fill(pixels_.data(), pixels_.size(), pixel_of(colour));
 }
 
-COLORREF Surface::colourAt(int x, int y) const
+COLORREF Surface::colour_at(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return 0;
@@ -265,40 +265,41 @@ HPEN CreatePen(int style, int width, COLORREF colour)
 {
     const bool known = style >= PS_SOLID && style <= PS_NULL;
     const std::int64_t w = width < 0 ? -std::int64_t{width} : width;
-    const HPEN pen = known ? the_table().CreatePen(PenData{style, w == 0 ? 1 : w, colour}) : 0;
+    const HPEN pen = known ? the_table().create_pen(PenData{style, w == 0 ? 1 : w, colour}) : 0;
     return static_cast<HPEN>(traced("CreatePen", {style, width, colour}, pen));
 }
 
 HBRUSH CreateBrushIndirect(const LOGBRUSH& b)
 {
-    const bool known = b.lbStyle == BS_SOLID || b.lbStyle == BS_NULL || b.lbStyle == BS_HATCHED;
-    const HBRUSH brush = known ? the_table().CreateBrush(BrushData{b.lbStyle, b.lbColor, b.lbHatch}) : 0;
+    const bool known =
+        b.lbStyle == BS_SOLID || b.lbStyle == BS_NULL || (b.lbStyle == BS_HATCHED && b.lbHatch < HS_API_MAX);
+    const HBRUSH brush = known ? the_table().create_brush(BrushData{b.lbStyle, b.lbColor, b.lbHatch}) : 0;
     return static_cast<HBRUSH>(traced("CreateBrushIndirect", {b.lbStyle, b.lbColor, b.lbHatch}, brush));
 }
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object)
 {
-    return static_cast<HGDIOBJ>(traced("SelectObject", {dc, object}, the_table().Select(dc, object)));
+    return static_cast<HGDIOBJ>(traced("SelectObject", {dc, object}, the_table().select(dc, object)));
 }
 
 BOOL DeleteObject(HGDIOBJ object)
 {
-    return static_cast<BOOL>(traced("DeleteObject", {object}, the_table().Delete(object)));
+    return static_cast<BOOL>(traced("DeleteObject", {object}, the_table().delete_object(object)));
 }
 
 BOOL MoveToEx(HDC dc, int x, int y, POINT* old)
 {
-    return static_cast<BOOL>(traced("MoveToEx", {dc, x, y}, the_table().Move(dc, {x, y}, old)));
+    return static_cast<BOOL>(traced("MoveToEx", {dc, x, y}, the_table().move(dc, {x, y}, old)));
 }
 
 bool move_to(HDC dc, POINT to)
 {
-    return the_table().Move(dc, to, nullptr);
+    return the_table().move(dc, to, nullptr);
 }
 
 std::size_t object_count()
 {
-    return the_table().Live();
+    return the_table().live();
 }
 
 std::string TraceCall::str() const

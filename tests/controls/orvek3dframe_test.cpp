@@ -331,7 +331,7 @@ TEST(FramePaints, UnknownShapeCodesDrawNothing)
         EXPECT_TRUE(paint(*f).empty());
         f->shpBorderWidth(7);
         f->shpContrast(64);
-        EXPECT_EQ(f->surface().colourAt(5, 0), 0x123456u);
+        EXPECT_EQ(f->surface().colour_at(5, 0), 0x123456u);
         EXPECT_EQ(f->MaskPicture, nullptr);
     }
 }
@@ -373,7 +373,7 @@ TEST(FramePaints, HugeBorderWidthsEndAtOnce)
     EXPECT_EQ(gdi::object_count(), before);
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 40; ++x)
-            ASSERT_EQ(star->surface().colourAt(x, y), 0xFFFFFFu) << x << ", " << y;
+            ASSERT_EQ(star->surface().colour_at(x, y), 0xFFFFFFu) << x << ", " << y;
     for (std::int32_t shape : {orvek::Ellipse, orvek::RoundRectangleSimple, orvek::RoundRectangleDouble}) {
         for (std::int32_t bw : {10000, 32767}) {
             auto f = make_frame_px(320, 240, shape, bw);
@@ -456,7 +456,7 @@ TEST(FramePrimitives, APenLineStopsBeforeItsEnd)
     gdi::Surface surface(12, 2);
     orvek::DrawPenLine(surface.hdc(), {0, 0}, {10, 0}, orvek::psSolid, 1, 0);
     for (int x = 0; x < 12; ++x)
-        EXPECT_EQ(surface.colourAt(x, 0), x < 10 ? 0u : 0xFFFFFFu) << x;
+        EXPECT_EQ(surface.colour_at(x, 0), x < 10 ? 0u : 0xFFFFFFu) << x;
 }
 
 // ---------------------------------------------------------------- the type library

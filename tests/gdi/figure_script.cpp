@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <cstdint>
 #include <sstream>
 #include <stdexcept>
 
@@ -14,6 +15,15 @@ int read_int(std::istream& in)
     if (!(in >> v))
         throw std::runtime_error("figure script: number expected");
     return v;
+}
+
+// A 32-bit value written signed or unsigned (the oracle reads it with %u): -1 is 4294967295.
+std::uint32_t read_word(std::istream& in)
+{
+    long long v = 0;
+    if (!(in >> v) || v < INT32_MIN || v > UINT32_MAX)
+        throw std::runtime_error("figure script: 32-bit number expected");
+    return static_cast<std::uint32_t>(v);
 }
 
 gdi::COLORREF read_hex(std::istream& in)
@@ -70,9 +80,9 @@ std::vector<Picture> render_scripts(std::istream& script)
             penWidth = read_int(script);
             penColour = read_hex(script);
         } else if (word == "brush") {
-            brush.lbStyle = static_cast<std::uint32_t>(read_int(script));
+            brush.lbStyle = read_word(script);
             brush.lbColor = read_hex(script);
-            brush.lbHatch = static_cast<std::uint32_t>(read_int(script));
+            brush.lbHatch = read_word(script);
         } else {
             if (pictures.empty())
                 throw std::runtime_error("figure script: no surface");
@@ -118,7 +128,7 @@ std::string to_ppm(const gdi::Surface& surface)
         "P6\n" + std::to_string(surface.width()) + " " + std::to_string(surface.height()) + "\n255\n";
     for (int y = 0; y < surface.height(); ++y)
         for (int x = 0; x < surface.width(); ++x) {
-            const gdi::COLORREF c = surface.colourAt(x, y);
+            const gdi::COLORREF c = surface.colour_at(x, y);
             ppm += static_cast<char>(c & 0xFF);
             ppm += static_cast<char>(c >> 8 & 0xFF);
             ppm += static_cast<char>(c >> 16 & 0xFF);
@@ -191,7 +201,7 @@ long count_differences(const gdi::Surface& a, const gdi::Surface& b, std::string
     long differences = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
-            if (a.colourAt(x, y) != b.colourAt(x, y) && differences++ == 0 && first)
+            if (a.colour_at(x, y) != b.colour_at(x, y) && differences++ == 0 && first)
                 *first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
     return differences;
 }

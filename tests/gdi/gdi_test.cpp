@@ -17,7 +17,7 @@ int inked_pixels(const gdi::Surface& s)
     int n = 0;
     for (int y = 0; y < s.height(); ++y)
         for (int x = 0; x < s.width(); ++x)
-            n += s.colourAt(x, y) != kWhite;
+            n += s.colour_at(x, y) != kWhite;
     return n;
 }
 
@@ -30,7 +30,7 @@ TEST(GdiLine, OnePixelLineSetsItsPixelsButNotItsEnd)
     gdi::MoveToEx(dc, 0, 0, nullptr);
     EXPECT_TRUE(gdi::LineTo(dc, 10, 0));
     for (int x = 0; x < 20; ++x)
-        EXPECT_EQ(s.colourAt(x, 0) == kInk, x <= 9) << x;
+        EXPECT_EQ(s.colour_at(x, 0) == kInk, x <= 9) << x;
     gdi::POINT at;
     gdi::MoveToEx(dc, 0, 0, &at);
     EXPECT_EQ(at.x, 10); // the current position is the end point
@@ -86,6 +86,8 @@ TEST(GdiObjects, BadHandlesAndFailedCreationsChangeNothing)
     EXPECT_EQ(gdi::CreateBrushIndirect({gdi::BS_PATTERN, kInk, 0}), 0u); // no bitmap
     EXPECT_EQ(gdi::CreateBrushIndirect({gdi::BS_INDEXED, kInk, 0}), 0u);
     EXPECT_EQ(gdi::CreateBrushIndirect({99, kInk, 0}), 0u);
+    EXPECT_EQ(gdi::CreateBrushIndirect({gdi::BS_HATCHED, kInk, gdi::HS_API_MAX}), 0u); // no such hatch
+    EXPECT_EQ(gdi::CreateBrushIndirect({gdi::BS_HATCHED, kInk, 0xFFFFFFFF}), 0u);
     const gdi::HPEN pen = gdi::CreatePen(gdi::PS_SOLID, 1, kInk);
     EXPECT_TRUE(gdi::DeleteObject(pen));
     EXPECT_FALSE(gdi::DeleteObject(pen));      // deleted twice
@@ -100,7 +102,7 @@ TEST(GdiObjects, BadHandlesAndFailedCreationsChangeNothing)
     gdi::SelectObject(dc, gdi::CreatePen(9, 1, kInk));
     gdi::MoveToEx(dc, 0, 0, nullptr);
     gdi::LineTo(dc, 5, 0);
-    EXPECT_EQ(s.colourAt(0, 0), gdi::RGB(0, 0, 0));
+    EXPECT_EQ(s.colour_at(0, 0), gdi::RGB(0, 0, 0));
 }
 
 TEST(GdiObjects, TheHandleTableIsBounded)
@@ -162,9 +164,9 @@ TEST(GdiSurface, RefusesSizesItCannotHold)
     EXPECT_THROW(gdi::Surface(5, INT_MAX), std::invalid_argument);
     EXPECT_THROW(gdi::Surface(30000, 30000), std::invalid_argument);
     gdi::Surface s(0, 0);
-    EXPECT_EQ(s.colourAt(0, 0), 0u);
+    EXPECT_EQ(s.colour_at(0, 0), 0u);
     s.resize(3, 2, kInk);
-    EXPECT_EQ(s.colourAt(2, 1), kInk);
+    EXPECT_EQ(s.colour_at(2, 1), kInk);
 }
 
 // Hostile figures: each either draws its clipped part or fails cleanly, and returns fast.
@@ -309,7 +311,7 @@ TEST(GdiClipping, ASmallSurfaceShowsItsWindowOfTheWholeFigure)
                 for (int wy = 0; wy < window.height(); ++wy)
                     for (int wx = 0; wx < window.width(); ++wx) {
                         const bool inside = x + wx >= 0 && x + wx < kSize && y + wy >= 0 && y + wy < kSize;
-                        differences += inside && window.colourAt(wx, wy) != whole.colourAt(x + wx, y + wy);
+                        differences += inside && window.colour_at(wx, wy) != whole.colour_at(x + wx, y + wy);
                     }
                 EXPECT_EQ(differences, 0)
                     << "pen " << pen << ", figure " << figure << ", window at " << x << ", " << y;
@@ -373,7 +375,7 @@ TEST(GdiEllipse, RowsTheRegionWalkMissesStayEmpty)
             const bool reached = y >= 2 && y < 38 && insets[static_cast<std::size_t>(y - 2)] >= 0;
             const bool inside = reached && x - 4 >= insets[static_cast<std::size_t>(y - 2)] &&
                                 x - 4 <= 2 - insets[static_cast<std::size_t>(y - 2)];
-            EXPECT_EQ(s.colourAt(x, y) == kInk, inside) << x << ", " << y;
+            EXPECT_EQ(s.colour_at(x, y) == kInk, inside) << x << ", " << y;
         }
     EXPECT_LT(insets.front(), 0);
     EXPECT_LT(insets.back(), 0);
