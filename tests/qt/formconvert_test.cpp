@@ -367,6 +367,25 @@ TEST(Converter, ViscosityTabShowsEveryCaptionWholeAtTheOrdinarySize)
               "entrez la densité Kg/m3|(pour la conversion viscosité dynamique/viscosité cinematique)");
 }
 
+// On every tab, every frame's caption leaves the frame's top-right corner
+// and a piece of its top border showing.
+TEST(Converter, EveryFrameShowsItsTopRightCorner)
+{
+    Converter c(",");
+    for (int tab = 0; tab < static_cast<int>(c.form->SSTab1.TabCaption.size()); ++tab) {
+        c.show_tab(tab);
+        for (auto* frame : c.window->findChildren<view::FrameView*>()) {
+            if (!frame->isVisible() || frame->title().isEmpty())
+                continue;
+            SCOPED_TRACE(frame->objectName().toStdString());
+            const QImage shot = frame->grab().toImage();
+            const int top = frame->heads().heads.isEmpty() ? QFontMetrics(frame->font()).height() / 2 : 0;
+            for (int x = frame->width() - 6; x <= frame->width() - 3; ++x)
+                EXPECT_EQ(shot.pixelColor(x, top), frame->palette().color(QPalette::Dark)) << x;
+        }
+    }
+}
+
 // An unticked "valeur pilotante" box greys its caption only: its square is
 // drawn as a ticked box's is, and stays as dark-edged.
 TEST(Converter, UntickedPressureBoxGreysItsCaptionOnly)

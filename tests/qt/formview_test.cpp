@@ -544,7 +544,7 @@ TEST(FrameCaption, TooLongForTheTopBorderGoesOnMoreLines)
     const QFontMetrics metrics(frame.font());
     struct Case {
         const char* caption;
-        const char* widest; // the frame is made just wide enough for it
+        const char* widest; // the frame is made just wide enough for it (8 pixels at either end)
         const char* lines;  // separated by '|'
     };
     const Case cases[] = {
@@ -557,16 +557,36 @@ TEST(FrameCaption, TooLongForTheTopBorderGoesOnMoreLines)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
         frame.setTitle(c.caption);
-        frame.resize(8 + metrics.horizontalAdvance(c.widest) + 3, 80);
+        frame.resize(8 + metrics.horizontalAdvance(c.widest) + 8, 80);
         EXPECT_EQ(frame.caption_lines().join('|').toStdString(), c.lines);
     }
     // The second line is drawn, under the first.
     frame.setTitle("a title     (a remark)");
-    frame.resize(8 + metrics.horizontalAdvance("(a remark)") + 3, 80);
+    frame.resize(8 + metrics.horizontalAdvance("(a remark)") + 8, 80);
     const QImage shot = frame.grab().toImage();
     int dark = 0;
     for (int y = metrics.height(); y < 2 * metrics.height(); ++y)
         for (int x = 8; x < frame.width() - 3; ++x)
             dark += shot.pixelColor(x, y).value() < 0x60;
     EXPECT_GT(dark, 20);
+}
+
+// A caption over the top border leaves the frame's top-right corner and a
+// piece of the border before it showing, however nearly it fills the border.
+TEST(FrameCaption, LeavesTheTopRightCornerAndSomeBorder)
+{
+    view::FrameView frame;
+    frame.setPalette(view::screen_palette());
+    const QFontMetrics metrics(frame.font());
+    frame.setTitle("angle  N O M (degrés)");
+    const int fits = 8 + metrics.horizontalAdvance(frame.title()) + 8;
+    for (int width = fits - 3; width <= fits + 3; ++width) {
+        SCOPED_TRACE(width);
+        frame.resize(width, 80);
+        const QImage shot = frame.grab().toImage();
+        const int top = metrics.height() / 2;
+        for (int x = width - 6; x <= width - 3; ++x)
+            EXPECT_EQ(shot.pixelColor(x, top), frame.palette().color(QPalette::Dark)) << x;
+        EXPECT_EQ(frame.caption_lines().size(), width < fits ? 2 : 1);
+    }
 }
