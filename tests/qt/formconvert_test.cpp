@@ -1,6 +1,7 @@
 // The converter's own window, typed into through its widgets.
 #include "forms/qt/formview.h"
 #include "forms/qt/frame.h"
+#include "forms/qt/statusbar.h"
 #include "mesurane/formconvert.h"
 #include "system/system.h"
 
@@ -384,6 +385,49 @@ TEST(Converter, EveryFrameShowsItsTopRightCorner)
                 EXPECT_EQ(shot.pixelColor(x, top), frame->palette().color(QPalette::Dark)) << x;
         }
     }
+}
+
+// Counts the paints of every widget it watches.
+struct PaintCounter : QObject {
+    std::map<QString, int> paints;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[watched->objectName()];
+        return false;
+    }
+    int total() const
+    {
+        int n = 0;
+        for (const auto& [name, count] : paints)
+            n += count;
+        return n;
+    }
+};
+
+// Idle for a simulated minute, second by second, the window repaints its
+// status bar once, when the time it shows turns to the next minute, and
+// nothing else.
+TEST(Converter, IdleMinuteRepaintsTheStatusBarOnceAtTheMinute)
+{
+    Converter c(",");
+    auto* bar = c.w<view::StatusBarView>("StatusBar1");
+    QDateTime now(QDate(2007, 1, 24), QTime(12, 11, 30));
+    bar->set_clock([&now] { return now; });
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    for (QWidget* w : c.window->findChildren<QWidget*>())
+        w->installEventFilter(&counter);
+    for (int second = 0; second < 60; ++second) {
+        now = now.addSecs(1);
+        bar->follow_clock();
+        c.form->Timer1.tick();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(counter.paints["StatusBar1"], 1);
+    EXPECT_EQ(counter.total(), 1);
+    const QImage shot = bar->grab().toImage();
+    EXPECT_TRUE(shot.save(SCREENSHOT_DIR "/status-bar.png"));
 }
 
 // An unticked "valeur pilotante" box greys its caption only: its square is
