@@ -368,6 +368,32 @@ TEST(Converter, ViscosityTabShowsEveryCaptionWholeAtTheOrdinarySize)
               "entrez la densité Kg/m3|(pour la conversion viscosité dynamique/viscosité cinematique)");
 }
 
+// Ctrl+Tab from a box goes round every tab and back, each time into a
+// control of the tab shown; Ctrl+Page Up goes back the other way.
+TEST(Converter, CtrlTabGoesRoundEveryTabIntoItsFirstControl)
+{
+    Converter c(",");
+    c.type_over("Text_don_masse", "2");
+    const int count = static_cast<int>(c.form->SSTab1.TabCaption.size());
+    for (auto [key, step] : {std::pair(Qt::Key_Tab, 1), std::pair(Qt::Key_PageUp, -1)}) {
+        for (int i = 1; i <= count; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+            const int tab = ((3 + step * i) % count + count) % count;
+            SCOPED_TRACE(tab);
+            EXPECT_EQ(c.form->SSTab1.Tab.get(), tab);
+            ASSERT_NE(c.form->focused(), nullptr);
+            QWidget* focus = QApplication::focusWidget();
+            EXPECT_EQ(focus, c.window->widget(*c.form->focused()));
+            EXPECT_TRUE(focus->isVisible());
+            const forms::Control* page = c.form->focused();
+            while (page->container() != &c.form->SSTab1)
+                page = page->container();
+            EXPECT_EQ(page->tab(), tab);
+        }
+    }
+    EXPECT_TRUE(c.messages.prompts.empty());
+}
+
 // On every tab, every frame's caption leaves the frame's top-right corner
 // and a piece of its top border showing.
 TEST(Converter, EveryFrameShowsItsTopRightCorner)

@@ -299,6 +299,52 @@ TEST_F(Window, TabStripShowsTwelveTabsInTwoRowsAndSwitchesThroughTheModel)
     EXPECT_TRUE(w("Elsewhere")->isVisible());
 }
 
+// Ctrl+Tab and Ctrl+Page Down show the next tab, Ctrl+Shift+Tab and Ctrl+Page
+// Up the previous one, wrapping round, from a box or from the strip: the box
+// left loses the focus as on a click on the tab, and the new page's first
+// control takes it (the strip keeps it on a page without controls).
+TEST_F(Window, CtrlTabAndCtrlPageKeysStepThroughTheTabs)
+{
+    form.Elsewhere.GotFocus = [this] { form.log.push_back("Elsewhere.GotFocus"); };
+    form.Elsewhere.LostFocus = [this] { form.log.push_back("Elsewhere.LostFocus"); };
+    auto* strip = view.findChild<view::TabStrip*>();
+    enter("Input");
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, ctrl_shift = Qt::ControlModifier | Qt::ShiftModifier;
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int tab;
+        const char* focus; // the control that holds it, else the strip
+        std::vector<std::string> log;
+    };
+    const Step steps[] = {
+        {Qt::Key_Tab, ctrl, 4, nullptr, {"Input.LostFocus"}},
+        {Qt::Key_PageUp, ctrl, 3, "Input", {"Input.GotFocus"}},
+        {Qt::Key_Backtab, ctrl_shift, 2, nullptr, {"Input.LostFocus"}},
+        {Qt::Key_PageUp, ctrl, 1, nullptr, {}},
+        {Qt::Key_Tab, ctrl_shift, 0, "Elsewhere", {"Elsewhere.GotFocus"}},
+        {Qt::Key_PageUp, ctrl, 11, nullptr, {"Elsewhere.LostFocus"}},
+        {Qt::Key_PageDown, ctrl, 0, "Elsewhere", {"Elsewhere.GotFocus"}},
+        {Qt::Key_Backtab, ctrl_shift, 11, nullptr, {"Elsewhere.LostFocus"}},
+        {Qt::Key_Tab, ctrl, 0, "Elsewhere", {"Elsewhere.GotFocus"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.tab);
+        form.log.clear();
+        QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+        EXPECT_EQ(form.Tabs.Tab.get(), step.tab);
+        EXPECT_EQ(view.findChild<QStackedWidget*>()->currentIndex(), step.tab);
+        EXPECT_EQ(form.focused(), step.focus ? form.find(step.focus) : nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), step.focus ? w<QWidget>(step.focus) : strip);
+        EXPECT_EQ(form.log, step.log);
+    }
+    // The same events as a click on the tab.
+    enter("Elsewhere");
+    form.log.clear();
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tab_rect(1).center());
+    EXPECT_EQ(form.log, logged({"Elsewhere.LostFocus"}));
+}
+
 TEST_F(Window, SelectedTabIsJoinedToItsPageAndEveryCaptionHasRoom)
 {
     auto* strip = view.findChild<view::TabStrip*>();

@@ -374,6 +374,8 @@ bool FormView::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        if (step_tab(*key, static_cast<QWidget*>(watched)))
+            return true;
         bool ctrl = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
         if (!ctrl && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
             // The user moves the focus; Qt's own moves (away from a control
@@ -387,6 +389,69 @@ bool FormView::eventFilter(QObject* watched, QEvent* event)
         focus_in(static_cast<QWidget*>(watched), static_cast<QFocusEvent*>(event)->reason());
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void FormView::keyPressEvent(QKeyEvent* event)
+{
+    // No control holds the focus.
+    if (!step_tab(*event, this))
+        QWidget::keyPressEvent(event);
+}
+
+namespace {
+
+int tab_step(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+    if (mods != Qt::ControlModifier && mods != (Qt::ControlModifier | Qt::ShiftModifier))
+        return 0;
+    const bool shift = mods & Qt::ShiftModifier;
+    switch (key.key()) {
+    case Qt::Key_Tab:
+        return shift ? -1 : 1;
+    case Qt::Key_Backtab:
+        return -1;
+    case Qt::Key_PageDown:
+        return shift ? 0 : 1;
+    case Qt::Key_PageUp:
+        return shift ? 0 : -1;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+bool FormView::step_tab(const QKeyEvent& key, QWidget* from)
+{
+    const int step = tab_step(key);
+    if (step == 0)
+        return false;
+    forms::TabControl* tabs = nullptr;
+    for (QWidget* w = from; w && w != this && !tabs; w = w->parentWidget())
+        if (auto it = controls_.find(w); it != controls_.end() && it->second->kind() == forms::Kind::TabControl)
+            tabs = static_cast<forms::TabControl*>(it->second);
+    for (forms::Control* c : form_.controls())
+        if (!tabs && c->kind() == forms::Kind::TabControl)
+            tabs = static_cast<forms::TabControl*>(c);
+    const int count = tabs ? static_cast<int>(tabs->TabCaption.size()) : 0;
+    if (count == 0)
+        return false;
+    form_.set_focus(nullptr);
+    tabs->Tab = ((tabs->Tab + step) % count + count) % count;
+    QWidget* page = pages_.at(tabs)->currentWidget();
+    // The first control the Tab key reaches on the page.
+    for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
+        auto it = controls_.find(w);
+        if (it != controls_.end() && page->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            form_.set_focus(it->second);
+            return true;
+        }
+    }
+    static_cast<TabView*>(widget(*tabs))->strip()->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void FormView::focus_in(QWidget* w, Qt::FocusReason reason)

@@ -48,6 +48,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent*) override;
     void resizeEvent(QResizeEvent*) override;
 
@@ -82,6 +83,11 @@ private:
     // user types next is the new value, whatever the box showed.
     void hand_over(forms::Control& control);
     void message_closed();
+    // Ctrl+Tab or Ctrl+Page Down (+1), Ctrl+Shift+Tab or Ctrl+Page Up (-1):
+    // the next or previous tab of the tab control around `from` (else the
+    // form's first), wrapping round. The control left loses the focus as on a
+    // click on the tab, and the new page's first control takes it.
+    bool step_tab(const QKeyEvent& key, QWidget* from);
 
     forms::Form& form_;
     MessageBoxes messages_;
