@@ -1,6 +1,7 @@
 // The converter's own window, typed into through its widgets.
 #include "forms/qt/formview.h"
 #include "forms/qt/frame.h"
+#include "forms/qt/label.h"
 #include "forms/qt/statusbar.h"
 #include "mesurane/formconvert.h"
 #include "system/system.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -391,6 +393,98 @@ TEST(Converter, CtrlTabGoesRoundEveryTabIntoItsFirstControl)
             EXPECT_EQ(page->tab(), tab);
         }
     }
+    EXPECT_TRUE(c.messages.prompts.empty());
+}
+
+// The tab whose page holds a control.
+int tab_of(const Formconvert& form, const forms::Control& control)
+{
+    const forms::Control* page = &control;
+    while (page->container() != &form.SSTab1)
+        page = page->container();
+    return page->tab();
+}
+
+// A label shows a number on one line: broken only between words, nothing
+// drawn under its lines; whole where its frame has room for it, else clipped
+// at its own edge.
+void expect_whole_numbers(const Converter& c, view::LabelView& label)
+{
+    SCOPED_TRACE(label.objectName().toStdString() + ": " + label.text().toStdString());
+    const QFontMetrics metrics(label.font());
+    const QStringList lines = label.lines(label.width());
+    EXPECT_EQ(lines.join(' ').split(' ', Qt::SkipEmptyParts), label.text().split(' ', Qt::SkipEmptyParts));
+    const int used = static_cast<int>(lines.size()) * metrics.height();
+    const QImage shot = label.grab().toImage();
+    int ink = 0, ink_under = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixelColor(x, y).value() < 0x60)
+                ++(y < used ? ink : ink_under);
+    EXPECT_GT(ink, 0);
+    EXPECT_EQ(ink_under, 0);
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int inner_right = label.parentWidget()->width() - 3;
+    if (widest > label.width()) {
+        EXPECT_EQ(label.width(), view::pixels(c.form->find(label.objectName().toStdString())->Width));
+        EXPECT_GT(label.x() + widest, inner_right);
+    } else {
+        EXPECT_LT(label.geometry().right(), inner_right);
+    }
+}
+
+// Every label that shows a computed number, on every tab, with long values:
+// first the work tab's own example (force 10, angle 45, length 2), whose
+// component shows whole, then long values in every computed label. The
+// pictures are for a person to look at.
+TEST(Converter, ComputedNumbersStayWholeOnOneLine)
+{
+    Converter c(",");
+    c.show_tab(tab_of(*c.form, c.form->travail.Frame46));
+    c.type_over("Text_force_trav", "10");
+    c.type_over("Text_angl_trav", "45");
+    c.type_over("Text_long_trav", "2");
+    auto* component = c.w<view::LabelView>("Label_comp_trav");
+    EXPECT_EQ(component->text(), "7,07106781");
+    EXPECT_EQ(component->lines(component->width()).size(), 1);
+    EXPECT_GE(component->width(), component->fontMetrics().horizontalAdvance(component->text()));
+    expect_whole_numbers(c, *component);
+
+    struct Entry {
+        const char* control;
+        const char* keys; // none: the control is clicked
+    };
+    const Entry entries[] = {
+        {"Optionaccel", nullptr},
+        {"Text_don_accel_mass", "0,000123456789"},
+        {"Text_force_trav", "1234,567"},
+        {"Text_long_trav", "98765,43"},
+        {"Text_don_force", "0,000123456789"},
+        {"Text_don_temp_dilat", "1234,567"},
+        {"Text_don_long_dilat", "98765,4321"},
+    };
+    for (const Entry& entry : entries) {
+        c.show_tab(tab_of(*c.form, *c.form->find(entry.control)));
+        if (entry.keys)
+            c.type_over(entry.control, entry.keys);
+        else
+            QTest::mouseClick(c.w<QWidget>(entry.control), Qt::LeftButton);
+    }
+    std::set<std::string> checked;
+    for (int tab = 0; tab < static_cast<int>(c.form->SSTab1.TabCaption.size()); ++tab) {
+        c.show_tab(tab);
+        EXPECT_TRUE(c.window->grab().toImage().save(QString(SCREENSHOT_DIR "/long-values-tab%1.png").arg(tab)));
+        for (auto* label : c.window->findChildren<view::LabelView*>())
+            if (label->isVisible() && label->text().contains(QRegularExpression("[0-9]"))) {
+                expect_whole_numbers(c, *label);
+                checked.insert(label->objectName().toStdString());
+            }
+    }
+    for (const char* label : {"Label_ms²", "Label_force_trav", "Label_angl_trav", "Label_comp_trav",
+                              "Label_dist_trav", "Label_newton_force", "Label_mm_temp"})
+        EXPECT_TRUE(checked.count(label)) << label;
     EXPECT_TRUE(c.messages.prompts.empty());
 }
 

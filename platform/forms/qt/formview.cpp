@@ -3,6 +3,7 @@
 #include "forms/qt/boxbutton.h"
 #include "forms/qt/frame.h"
 #include "forms/qt/image.h"
+#include "forms/qt/label.h"
 #include "forms/qt/line.h"
 #include "forms/qt/list.h"
 #include "forms/qt/statusbar.h"
@@ -121,11 +122,8 @@ QWidget* FormView::create(forms::Control& c, QWidget* parent)
         connect(w, &QPushButton::clicked, this, [&button] { button.click(); });
         return w;
     }
-    case forms::Kind::Label: {
-        auto* w = new QLabel(parent);
-        w->setTextFormat(Qt::PlainText);
-        return w;
-    }
+    case forms::Kind::Label:
+        return new LabelView(parent);
     case forms::Kind::Frame:
         return new FrameView(parent);
     case forms::Kind::Image:
@@ -187,6 +185,9 @@ void FormView::place(forms::Control& c)
         // The status bar lies along the bottom of the window.
         int h = c.Height > 0 ? pixels(c.Height) : w->fontMetrics().height() + 8;
         w->setGeometry(0, height() - h, width(), h);
+    } else if (c.kind() == forms::Kind::Label) {
+        const QRect box(pixels(c.Left), pixels(c.Top) + y_offset, pixels(c.Width), pixels(c.Height));
+        w->setGeometry(static_cast<LabelView*>(w)->shown_box(box));
     } else {
         // A frame grows by its heads' room and by what its controls' growth takes.
         auto* frame = c.kind() == forms::Kind::Frame ? static_cast<FrameView*>(w) : nullptr;
@@ -214,7 +215,6 @@ void FormView::sync(forms::Control& c)
     if (const QFont font = view::font(c.Font); font != w->font())
         w->setFont(font);
     w->setEnabled(c.Enabled);
-    place(c);
     switch (c.kind()) {
     case forms::Kind::TextBox:
         set_colours(w, QPalette::Base, QPalette::Text, c);
@@ -302,6 +302,7 @@ void FormView::sync(forms::Control& c)
     case forms::Kind::Timer:
         break;
     }
+    place(c); // after what it shows: a label takes the width its text needs
     // A frame with heads follows its boxes and the controls around it.
     if (moves_heads(c))
         arrange_heads();
