@@ -581,12 +581,20 @@ TEST(FrameHeads, DeclaredHeadsHeadTheBoxesOfTheFramesFirstRow)
     EXPECT_GT(view.findChild<QLineEdit*>("C")->y(), 20);
 }
 
+// A frame's widget on its own, for a frame of a form of its own.
+struct LoneFrame {
+    forms::Form form{"Lone"};
+    forms::Frame model{form, "Frame"};
+    view::FrameView frame{model, nullptr};
+};
+
 // A caption too long for its frame's top border shows whole on more lines:
 // its last parenthesis (its remark) on the second, then any line still too
 // long broken between its words; a word longer than the room stands alone.
 TEST(FrameCaption, TooLongForTheTopBorderGoesOnMoreLines)
 {
-    view::FrameView frame;
+    LoneFrame lone;
+    view::FrameView& frame = lone.frame;
     const QFontMetrics metrics(frame.font());
     struct Case {
         const char* caption;
@@ -621,7 +629,8 @@ TEST(FrameCaption, TooLongForTheTopBorderGoesOnMoreLines)
 // piece of the border before it showing, however nearly it fills the border.
 TEST(FrameCaption, LeavesTheTopRightCornerAndSomeBorder)
 {
-    view::FrameView frame;
+    LoneFrame lone;
+    view::FrameView& frame = lone.frame;
     frame.setPalette(view::screen_palette());
     const QFontMetrics metrics(frame.font());
     frame.setTitle("angle  N O M (degrés)");

@@ -1,5 +1,7 @@
 #include "forms/qt/frame.h"
 
+#include "forms/qt/values.h"
+
 #include <QPainter>
 
 #include <utility>
@@ -16,6 +18,22 @@ constexpr int kCaptionIndent = 6;
 constexpr int kCaptionPadding = 2;
 
 } // namespace
+
+FrameView::FrameView(forms::Frame& frame, QWidget* parent) : QGroupBox(parent), frame_(frame)
+{
+    setAutoFillBackground(true);
+}
+
+void FrameView::sync()
+{
+    set_colours(this, QPalette::Window, QPalette::WindowText, frame_);
+    setTitle(qt(frame_.Caption));
+}
+
+QRect FrameView::shown_box(const QRect& box) const
+{
+    return box.adjusted(0, 0, 0, heads_.room + growth_);
+}
 
 void FrameView::set_heads(ColumnHeads heads)
 {

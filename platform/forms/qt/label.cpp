@@ -1,5 +1,7 @@
 #include "forms/qt/label.h"
 
+#include "forms/qt/values.h"
+
 #include <QPainter>
 #include <QStyle>
 
@@ -14,9 +16,18 @@ constexpr int kBorder = 3;
 
 } // namespace
 
-LabelView::LabelView(QWidget* parent) : QLabel(parent)
+LabelView::LabelView(forms::Label& label, QWidget* parent) : QLabel(parent), label_(label)
 {
     setTextFormat(Qt::PlainText);
+}
+
+void LabelView::sync()
+{
+    setAutoFillBackground(!label_.Transparent);
+    set_colours(this, QPalette::Window, QPalette::WindowText, label_);
+    setWordWrap(label_.WordWrap);
+    setAlignment(view::alignment(label_.Alignment) | (label_.VerticalCentre ? Qt::AlignVCenter : Qt::AlignTop));
+    setText(qt(label_.Caption));
 }
 
 QStringList LabelView::lines(int width) const

@@ -33,6 +33,18 @@ StatusBarView::StatusBarView(forms::StatusBar& bar, QWidget* parent) : QWidget(p
     ticks_.start(1000);
 }
 
+void StatusBarView::sync()
+{
+    set_colours(this, QPalette::Window, QPalette::WindowText, bar_);
+    update();
+}
+
+QRect StatusBarView::shown_box(const QRect& box) const
+{
+    const int h = box.height() > 0 ? box.height() : fontMetrics().height() + 8;
+    return QRect(0, parentWidget()->height() - h, parentWidget()->width(), h);
+}
+
 void StatusBarView::set_clock(Clock clock)
 {
     clock_ = std::move(clock);

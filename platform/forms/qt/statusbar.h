@@ -2,6 +2,7 @@
 #pragma once
 
 #include "forms/forms.h"
+#include "forms/qt/control.h"
 
 #include <QDateTime>
 #include <QTimer>
@@ -11,12 +12,16 @@
 
 namespace view {
 
-class StatusBarView : public QWidget {
+class StatusBarView : public QWidget, public ControlView {
 public:
     // What the date and time panels read: the system's clock, unless a test gives its own.
     using Clock = std::function<QDateTime()>;
 
     StatusBarView(forms::StatusBar& bar, QWidget* parent);
+
+    void sync() override;
+    // It lies along the bottom of the window, as high as the model says, else its font needs.
+    QRect shown_box(const QRect& box) const override;
 
     void set_clock(Clock clock);
     // Repaints the bar when what its date or time panels show has changed
