@@ -4,6 +4,7 @@
 #include "forms/qt/label.h"
 #include "forms/qt/statusbar.h"
 #include "mesurane/formconvert.h"
+#include "mesurane/qt/start.h"
 #include "system/system.h"
 
 #include <QAbstractButton>
@@ -32,14 +33,14 @@ namespace {
 // modal boxes, which the user answers as soon as they show.
 enum class Messages { Recorded, InBoxes };
 
-// The window as the program opens it, under a locale with the given separator.
+// The window as the program opens it (mesurane::Startup), under a locale with the given separator.
 struct Converter {
     explicit Converter(const char* separator, Messages shown = Messages::Recorded)
     {
         sys::override_decimal_separator(separator);
-        sys::init_runtime_locale();
-        form = std::make_unique<Formconvert>();
-        window = std::make_unique<view::FormView>(*form);
+        startup = std::make_unique<mesurane::Startup>();
+        form = &startup->form;
+        window = &startup->window;
         if (shown == Messages::Recorded) {
             form->set_message_service(&messages);
         } else {
@@ -53,14 +54,13 @@ struct Converter {
             });
             answer.start(5);
         }
-        form->load();
         window->show();
         window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
     }
     ~Converter()
     {
-        window.reset();
+        startup.reset();
         sys::override_decimal_separator(std::nullopt);
         sys::init_runtime_locale();
     }
@@ -99,8 +99,9 @@ struct Converter {
         return edit;
     }
 
-    std::unique_ptr<Formconvert> form;
-    std::unique_ptr<view::FormView> window;
+    std::unique_ptr<mesurane::Startup> startup; // as the program starts it
+    Formconvert* form;
+    view::FormView* window;
     Recorder messages;
     std::vector<std::string> titles; // of the boxes answered
     QTimer answer;
@@ -659,7 +660,7 @@ TEST(Converter, Screenshots)
     auto* strip = c.window->findChild<view::TabStrip*>();
     ASSERT_NE(strip, nullptr);
     auto part = [](const QImage& shot, const QRect& area) { return shot.copy(area); };
-    auto inside = [&](QWidget* w) { return QRect(w->mapTo(c.window.get(), QPoint(0, 0)), w->size()); };
+    auto inside = [&](QWidget* w) { return QRect(w->mapTo(c.window, QPoint(0, 0)), w->size()); };
     const QRect tabs_area = inside(c.w<QWidget>("SSTab1"));
     QImage previous;
     for (int tab = 0; tab < static_cast<int>(c.form->SSTab1.TabCaption.size()); ++tab) {
