@@ -13,12 +13,12 @@ using Look = Window::Look;
 
 // Both converters on the left of the tab, each on two rows: the given value
 // and its unit, then the result and its unit; the diameter below the speeds.
-constexpr int kColumnWidth = 4560;
+constexpr int kColumnWidth = 4320;
 constexpr int kGivenTop = 360;
 constexpr int kResultTop = 900;
 constexpr int kBoxWidth = 1800;
 constexpr int kListLeft = 2040;
-constexpr int kListWidth = 2400;
+constexpr int kListWidth = 2160;
 
 // Whether the row of table_vit_ang at this index is a rim speed.
 bool au_diametre(int index)

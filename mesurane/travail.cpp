@@ -35,9 +35,9 @@ const std::array<EnergyUnit, 6> table_energies{{
 constexpr int kEntryWidth = 4520;
 constexpr int kEntryHeight = 960;
 constexpr int kSketchLeft = 4760;
-constexpr int kCaptionWidth = 3860;
-constexpr int kValueLeft = 4020;
-constexpr int kValueWidth = 1150;
+constexpr int kCaptionWidth = 3780;
+constexpr int kValueLeft = 3900;
+constexpr int kValueWidth = 1270;
 constexpr int kParamHeight = 380;
 
 // The sketch in twelve strokes, in twips inside Frame67: the displacement

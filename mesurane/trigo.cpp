@@ -18,10 +18,13 @@ constexpr forms::Colour kAlerte = 0x8080FF;
 
 // The solver on the right of the tab: the hypotenuse and the opposite side
 // above the figure, the angle and the adjacent side below it, the status at
-// the bottom. Each value has its box over its "valeur pilotante" box.
-constexpr int kValueWidth = 2535;
+// the bottom. Each value has its box over its "valeur pilotante" box; a
+// value's frame is as wide as its caption needs over its top border.
+constexpr int kSolverLeft = 4560;
+constexpr int kValueWidth = 2655;
 constexpr int kValueHeight = 1260;
-constexpr int kRightLeft = 2775;
+constexpr int kRightLeft = kMargin + kValueWidth + kMargin;
+constexpr int kSolverWidth = kRightLeft + kValueWidth + kMargin;
 constexpr int kUpperTop = 360;
 constexpr int kLowerTop = 4140;
 constexpr int kInnerBoxTop = 330;
@@ -47,7 +50,7 @@ bool pilotante(const forms::CheckBox& check)
 Trigo::Trigo(Window& form, forms::Frame& page) : form(form), page(page)
 {
     const Window::Place places[] = {
-        {Frame_pyth, page, Look::frame, 4800, kFirstFrameTop, 5430, 6291, "Trigonométrie"},
+        {Frame_pyth, page, Look::frame, kSolverLeft, kFirstFrameTop, kSolverWidth, 6291, "Trigonométrie"},
 
         {Frame63, Frame_pyth, Look::frame, kMargin, kUpperTop, kValueWidth, kValueHeight, "hypothénuse  [ O N ]"},
         {Text_hyp, Frame63, Look::input, kMargin, kInnerBoxTop, kInnerBoxWidth, kRowHeight},
@@ -67,7 +70,7 @@ Trigo::Trigo(Window& form, forms::Frame& page) : form(form), page(page)
         {Text_adj, Frame64, Look::input, kMargin, kInnerBoxTop, kInnerBoxWidth, kRowHeight},
         {Check_adj, Frame64, Look::button, kMargin, kCheckTop, kInnerBoxWidth, kCheckHeight, kPilotante},
 
-        {Labelmess, Frame_pyth, Look::label_opaque, kMargin, 5520, 5190, 660, "Label13"},
+        {Labelmess, Frame_pyth, Look::label_opaque, kMargin, 5520, kSolverWidth - 2 * kMargin, 660, "Label13"},
     };
     form.place_all(places);
     const Window::Stroke figure[] = {

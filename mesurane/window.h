@@ -99,7 +99,16 @@ private:
     T value_ = 0;
 };
 
-class Window : public forms::Form {
+// What the window's members register while they are built: the state fields
+// by name, and the frame of each tab declared so far, in the order of the
+// tabs. A base of the window, so that it exists before any of its members.
+class WindowRegisters {
+protected:
+    std::map<std::string, FieldRef, std::less<>> fields_;
+    std::vector<forms::Frame*> tab_frames_;
+};
+
+class Window : public forms::Form, private WindowRegisters {
 public:
     Window();
 
@@ -109,9 +118,6 @@ public:
     const FieldRef* field(std::string_view name) const;
 
 private:
-    std::map<std::string, FieldRef, std::less<>> fields_;
-    // The frame of each tab declared so far, in the order of the tabs.
-    std::vector<forms::Frame*> tab_frames_;
     // The tab control, its pages' frames under its rows of tabs, the status
     // bar under it and the window's height, for the tabs declared so far.
     void lay_out_tabs();

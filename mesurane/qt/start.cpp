@@ -1,7 +1,5 @@
 #include "mesurane/qt/start.h"
 
-#include "forms/qt/formview.h"
-#include "mesurane/formconvert.h"
 #include "system/system.h"
 
 #include <QApplication>
@@ -11,21 +9,25 @@
 
 namespace mesurane {
 
-int run(int argc, char** argv, QObject* watcher)
+NumberRules::NumberRules()
 {
-    QApplication app(argc, argv);
-    // Qt takes the user's locale for the C library; numbers keep the C rules,
-    // the run time applies the user's decimal separator itself.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setWindowIcon(QIcon(":/mesurane.xpm"));
     sys::init_runtime_locale();
+}
 
-    Formconvert form;
-    view::FormView window(form);
-    form.load(); // after the window and its controls exist, before it shows
+Startup::Startup()
+{
+    form.load();
+}
+
+int run(int argc, char** argv, QObject* watcher)
+{
+    QApplication app(argc, argv);
+    Startup converter;
     if (watcher)
-        window.installEventFilter(watcher);
-    window.show();
+        converter.window.installEventFilter(watcher);
+    converter.window.show();
     return app.exec();
 }
 

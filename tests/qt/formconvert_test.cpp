@@ -1,7 +1,10 @@
 // The converter's own window, typed into through its widgets.
 #include "forms/qt/formview.h"
 #include "forms/qt/frame.h"
+#include "forms/qt/label.h"
+#include "forms/qt/statusbar.h"
 #include "mesurane/formconvert.h"
+#include "mesurane/qt/start.h"
 #include "system/system.h"
 
 #include <QAbstractButton>
@@ -14,6 +17,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -31,12 +35,13 @@ namespace {
 // modal boxes, which the user answers as soon as they show.
 enum class Messages { Recorded, InBoxes };
 
-// The window as the program opens it, under a locale with the given separator.
+// The window as the program opens it (mesurane::Startup), under a locale with the given separator.
 struct Converter {
     explicit Converter(const char* separator, Messages shown = Messages::Recorded) : locale(separator)
     {
-        form = std::make_unique<Formconvert>();
-        window = std::make_unique<view::FormView>(*form);
+        startup = std::make_unique<mesurane::Startup>();
+        form = &startup->form;
+        window = &startup->window;
         if (shown == Messages::Recorded) {
             form->set_message_service(&messages);
         } else {
@@ -50,12 +55,11 @@ struct Converter {
             });
             answer.start(5);
         }
-        form->load();
         window->show();
         window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
     }
-    ~Converter() { window.reset(); }
+    ~Converter() { startup.reset(); }
 
     template <class W = QLineEdit>
     W* w(const char* name)
@@ -100,8 +104,9 @@ struct Converter {
     }
 
     LocaleGuard locale;
-    std::unique_ptr<Formconvert> form;
-    std::unique_ptr<view::FormView> window;
+    std::unique_ptr<mesurane::Startup> startup; // as the program starts it
+    Formconvert* form;
+    view::FormView* window;
     Recorder messages;
     std::vector<std::string> titles; // of the boxes answered
     QTimer answer;
@@ -372,6 +377,186 @@ TEST(Converter, ViscosityTabShowsEveryCaptionWholeAtTheOrdinarySize)
               "entrez la densité Kg/m3|(pour la conversion viscosité dynamique/viscosité cinematique)");
 }
 
+// Ctrl+Tab from a box goes round every tab and back, each time into a
+// control of the tab shown; Ctrl+Page Up goes back the other way.
+TEST(Converter, CtrlTabGoesRoundEveryTabIntoItsFirstControl)
+{
+    Converter c(",");
+    c.type_over("Text_don_masse", "2");
+    const int count = static_cast<int>(c.form->SSTab1.TabCaption.size());
+    for (auto [key, step] : {std::pair(Qt::Key_Tab, 1), std::pair(Qt::Key_PageUp, -1)}) {
+        for (int i = 1; i <= count; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+            const int tab = ((3 + step * i) % count + count) % count;
+            SCOPED_TRACE(tab);
+            EXPECT_EQ(c.form->SSTab1.Tab.get(), tab);
+            ASSERT_NE(c.form->focused(), nullptr);
+            QWidget* focus = QApplication::focusWidget();
+            EXPECT_EQ(focus, c.window->widget(*c.form->focused()));
+            EXPECT_TRUE(focus->isVisible());
+            const forms::Control* page = c.form->focused();
+            while (page->container() != &c.form->SSTab1)
+                page = page->container();
+            EXPECT_EQ(page->tab(), tab);
+        }
+    }
+    EXPECT_TRUE(c.messages.prompts.empty());
+}
+
+// The tab whose page holds a control.
+int tab_of(const Formconvert& form, const forms::Control& control)
+{
+    const forms::Control* page = &control;
+    while (page->container() != &form.SSTab1)
+        page = page->container();
+    return page->tab();
+}
+
+// A label shows a number on one line: broken only between words, nothing
+// drawn under its lines; whole where its frame has room for it, else clipped
+// at its own edge.
+void expect_whole_numbers(const Converter& c, view::LabelView& label)
+{
+    SCOPED_TRACE(label.objectName().toStdString() + ": " + label.text().toStdString());
+    const QFontMetrics metrics(label.font());
+    const QStringList lines = label.lines(label.width());
+    EXPECT_EQ(lines.join(' ').split(' ', Qt::SkipEmptyParts), label.text().split(' ', Qt::SkipEmptyParts));
+    const int used = static_cast<int>(lines.size()) * metrics.height();
+    const QImage shot = label.grab().toImage();
+    int ink = 0, ink_under = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixelColor(x, y).value() < 0x60)
+                ++(y < used ? ink : ink_under);
+    EXPECT_GT(ink, 0);
+    EXPECT_EQ(ink_under, 0);
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int inner_right = label.parentWidget()->width() - 3;
+    if (widest > label.width()) {
+        EXPECT_EQ(label.width(), view::pixels(c.form->find(label.objectName().toStdString())->Width));
+        EXPECT_GT(label.x() + widest, inner_right);
+    } else {
+        EXPECT_LT(label.geometry().right(), inner_right);
+    }
+}
+
+// Every label that shows a computed number, on every tab, with long values:
+// first the work tab's own example (force 10, angle 45, length 2), whose
+// component shows whole, then long values in every computed label. The
+// pictures are for a person to look at.
+TEST(Converter, ComputedNumbersStayWholeOnOneLine)
+{
+    Converter c(",");
+    c.show_tab(c.form->travail.tab);
+    c.type_over("Text_force_trav", "10");
+    c.type_over("Text_angl_trav", "45");
+    c.type_over("Text_long_trav", "2");
+    auto* component = c.w<view::LabelView>("Label_comp_trav");
+    EXPECT_EQ(component->text(), "7,07106781");
+    EXPECT_EQ(component->lines(component->width()).size(), 1);
+    EXPECT_GE(component->width(), component->fontMetrics().horizontalAdvance(component->text()));
+    expect_whole_numbers(c, *component);
+
+    struct Entry {
+        const char* control;
+        const char* keys; // none: the control is clicked
+    };
+    const Entry entries[] = {
+        {"Optionaccel", nullptr},
+        {"Text_don_accel_mass", "0,000123456789"},
+        {"Text_force_trav", "1234,567"},
+        {"Text_long_trav", "98765,43"},
+        {"Text_don_force", "0,000123456789"},
+        {"Text_don_temp_dilat", "1234,567"},
+        {"Text_don_long_dilat", "98765,4321"},
+    };
+    for (const Entry& entry : entries) {
+        c.show_tab(tab_of(*c.form, *c.form->find(entry.control)));
+        if (entry.keys)
+            c.type_over(entry.control, entry.keys);
+        else
+            QTest::mouseClick(c.w<QWidget>(entry.control), Qt::LeftButton);
+    }
+    std::set<std::string> checked;
+    for (int tab = 0; tab < static_cast<int>(c.form->SSTab1.TabCaption.size()); ++tab) {
+        c.show_tab(tab);
+        EXPECT_TRUE(c.window->grab().toImage().save(QString(SCREENSHOT_DIR "/long-values-tab%1.png").arg(tab)));
+        for (auto* label : c.window->findChildren<view::LabelView*>())
+            if (label->isVisible() && label->text().contains(QRegularExpression("[0-9]"))) {
+                expect_whole_numbers(c, *label);
+                checked.insert(label->objectName().toStdString());
+            }
+    }
+    for (const char* label : {"Label_ms²", "Label_force_trav", "Label_angl_trav", "Label_comp_trav",
+                              "Label_dist_trav", "Label_newton_force", "Label_mm_temp"})
+        EXPECT_TRUE(checked.count(label)) << label;
+    EXPECT_TRUE(c.messages.prompts.empty());
+}
+
+// On every tab, every frame's caption leaves the frame's top-right corner
+// and a piece of its top border showing.
+TEST(Converter, EveryFrameShowsItsTopRightCorner)
+{
+    Converter c(",");
+    for (int tab = 0; tab < static_cast<int>(c.form->SSTab1.TabCaption.size()); ++tab) {
+        c.show_tab(tab);
+        for (auto* frame : c.window->findChildren<view::FrameView*>()) {
+            if (!frame->isVisible() || frame->title().isEmpty())
+                continue;
+            SCOPED_TRACE(frame->objectName().toStdString());
+            const QImage shot = frame->grab().toImage();
+            const int top = frame->heads().heads.isEmpty() ? QFontMetrics(frame->font()).height() / 2 : 0;
+            for (int x = frame->width() - 6; x <= frame->width() - 3; ++x)
+                EXPECT_EQ(shot.pixelColor(x, top), frame->palette().color(QPalette::Dark)) << x;
+        }
+    }
+}
+
+// Counts the paints of every widget it watches.
+struct PaintCounter : QObject {
+    std::map<QString, int> paints;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[watched->objectName()];
+        return false;
+    }
+    int total() const
+    {
+        int n = 0;
+        for (const auto& [name, count] : paints)
+            n += count;
+        return n;
+    }
+};
+
+// Idle for a simulated minute, second by second, the window repaints its
+// status bar once, when the time it shows turns to the next minute, and
+// nothing else.
+TEST(Converter, IdleMinuteRepaintsTheStatusBarOnceAtTheMinute)
+{
+    Converter c(",");
+    auto* bar = c.w<view::StatusBarView>("StatusBar1");
+    QDateTime now(QDate(2007, 1, 24), QTime(12, 11, 30));
+    bar->set_clock([&now] { return now; });
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    for (QWidget* w : c.window->findChildren<QWidget*>())
+        w->installEventFilter(&counter);
+    for (int second = 0; second < 60; ++second) {
+        now = now.addSecs(1);
+        bar->follow_clock();
+        c.form->Timer1.tick();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(counter.paints["StatusBar1"], 1);
+    EXPECT_EQ(counter.total(), 1);
+    const QImage shot = bar->grab().toImage();
+    EXPECT_TRUE(shot.save(SCREENSHOT_DIR "/status-bar.png"));
+}
+
 // An unticked "valeur pilotante" box greys its caption only: its square is
 // drawn as a ticked box's is, and stays as dark-edged.
 TEST(Converter, UntickedPressureBoxGreysItsCaptionOnly)
@@ -481,7 +666,7 @@ TEST(Converter, Screenshots)
     auto* strip = c.window->findChild<view::TabStrip*>();
     ASSERT_NE(strip, nullptr);
     auto part = [](const QImage& shot, const QRect& area) { return shot.copy(area); };
-    auto inside = [&](QWidget* w) { return QRect(w->mapTo(c.window.get(), QPoint(0, 0)), w->size()); };
+    auto inside = [&](QWidget* w) { return QRect(w->mapTo(c.window, QPoint(0, 0)), w->size()); };
     const QRect tabs_area = inside(c.w<QWidget>("SSTab1"));
     QImage previous;
     for (int tab = 0; tab < static_cast<int>(c.form->SSTab1.TabCaption.size()); ++tab) {

@@ -300,6 +300,52 @@ TEST_F(Window, TabStripShowsTwelveTabsInTwoRowsAndSwitchesThroughTheModel)
     EXPECT_TRUE(w("Elsewhere")->isVisible());
 }
 
+// Ctrl+Tab and Ctrl+Page Down show the next tab, Ctrl+Shift+Tab and Ctrl+Page
+// Up the previous one, wrapping round, from a box or from the strip: the box
+// left loses the focus as on a click on the tab, and the new page's first
+// control takes it (the strip keeps it on a page without controls).
+TEST_F(Window, CtrlTabAndCtrlPageKeysStepThroughTheTabs)
+{
+    form.Elsewhere.GotFocus = [this] { form.log.push_back("Elsewhere.GotFocus"); };
+    form.Elsewhere.LostFocus = [this] { form.log.push_back("Elsewhere.LostFocus"); };
+    auto* strip = view.findChild<view::TabStrip*>();
+    enter("Input");
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, ctrl_shift = Qt::ControlModifier | Qt::ShiftModifier;
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int tab;
+        const char* focus; // the control that holds it, else the strip
+        std::vector<std::string> log;
+    };
+    const Step steps[] = {
+        {Qt::Key_Tab, ctrl, 4, nullptr, {"Input.LostFocus"}},
+        {Qt::Key_PageUp, ctrl, 3, "Input", {"Input.GotFocus"}},
+        {Qt::Key_Backtab, ctrl_shift, 2, nullptr, {"Input.LostFocus"}},
+        {Qt::Key_PageUp, ctrl, 1, nullptr, {}},
+        {Qt::Key_Tab, ctrl_shift, 0, "Elsewhere", {"Elsewhere.GotFocus"}},
+        {Qt::Key_PageUp, ctrl, 11, nullptr, {"Elsewhere.LostFocus"}},
+        {Qt::Key_PageDown, ctrl, 0, "Elsewhere", {"Elsewhere.GotFocus"}},
+        {Qt::Key_Backtab, ctrl_shift, 11, nullptr, {"Elsewhere.LostFocus"}},
+        {Qt::Key_Tab, ctrl, 0, "Elsewhere", {"Elsewhere.GotFocus"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.tab);
+        form.log.clear();
+        QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+        EXPECT_EQ(form.Tabs.Tab.get(), step.tab);
+        EXPECT_EQ(view.findChild<QStackedWidget*>()->currentIndex(), step.tab);
+        EXPECT_EQ(form.focused(), step.focus ? form.find(step.focus) : nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), step.focus ? w<QWidget>(step.focus) : strip);
+        EXPECT_EQ(form.log, step.log);
+    }
+    // The same events as a click on the tab.
+    enter("Elsewhere");
+    form.log.clear();
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tab_rect(1).center());
+    EXPECT_EQ(form.log, logged({"Elsewhere.LostFocus"}));
+}
+
 TEST_F(Window, SelectedTabIsJoinedToItsPageAndEveryCaptionHasRoom)
 {
     auto* strip = view.findChild<view::TabStrip*>();
@@ -579,16 +625,24 @@ TEST(FrameHeads, DeclaredHeadsHeadTheBoxesOfTheFramesFirstRow)
     EXPECT_GT(view.findChild<QLineEdit*>("C")->y(), 20);
 }
 
+// A frame's widget on its own, for a frame of a form of its own.
+struct LoneFrame {
+    forms::Form form{"Lone"};
+    forms::Frame model{form, "Frame"};
+    view::FrameView frame{model, nullptr};
+};
+
 // A caption too long for its frame's top border shows whole on more lines:
 // its last parenthesis (its remark) on the second, then any line still too
 // long broken between its words; a word longer than the room stands alone.
 TEST(FrameCaption, TooLongForTheTopBorderGoesOnMoreLines)
 {
-    view::FrameView frame;
+    LoneFrame lone;
+    view::FrameView& frame = lone.frame;
     const QFontMetrics metrics(frame.font());
     struct Case {
         const char* caption;
-        const char* widest; // the frame is made just wide enough for it
+        const char* widest; // the frame is made just wide enough for it (8 pixels at either end)
         const char* lines;  // separated by '|'
     };
     const Case cases[] = {
@@ -601,16 +655,37 @@ TEST(FrameCaption, TooLongForTheTopBorderGoesOnMoreLines)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
         frame.setTitle(c.caption);
-        frame.resize(8 + metrics.horizontalAdvance(c.widest) + 3, 80);
+        frame.resize(8 + metrics.horizontalAdvance(c.widest) + 8, 80);
         EXPECT_EQ(frame.caption_lines().join('|').toStdString(), c.lines);
     }
     // The second line is drawn, under the first.
     frame.setTitle("a title     (a remark)");
-    frame.resize(8 + metrics.horizontalAdvance("(a remark)") + 3, 80);
+    frame.resize(8 + metrics.horizontalAdvance("(a remark)") + 8, 80);
     const QImage shot = frame.grab().toImage();
     int dark = 0;
     for (int y = metrics.height(); y < 2 * metrics.height(); ++y)
         for (int x = 8; x < frame.width() - 3; ++x)
             dark += shot.pixelColor(x, y).value() < 0x60;
     EXPECT_GT(dark, 20);
+}
+
+// A caption over the top border leaves the frame's top-right corner and a
+// piece of the border before it showing, however nearly it fills the border.
+TEST(FrameCaption, LeavesTheTopRightCornerAndSomeBorder)
+{
+    LoneFrame lone;
+    view::FrameView& frame = lone.frame;
+    frame.setPalette(view::screen_palette());
+    const QFontMetrics metrics(frame.font());
+    frame.setTitle("angle  N O M (degrés)");
+    const int fits = 8 + metrics.horizontalAdvance(frame.title()) + 8;
+    for (int width = fits - 3; width <= fits + 3; ++width) {
+        SCOPED_TRACE(width);
+        frame.resize(width, 80);
+        const QImage shot = frame.grab().toImage();
+        const int top = metrics.height() / 2;
+        for (int x = width - 6; x <= width - 3; ++x)
+            EXPECT_EQ(shot.pixelColor(x, top), frame.palette().color(QPalette::Dark)) << x;
+        EXPECT_EQ(frame.caption_lines().size(), width < fits ? 2 : 1);
+    }
 }

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "forms/forms.h"
+#include "forms/qt/control.h"
 #include "forms/qt/messageboxes.h"
 #include "forms/qt/tabstrip.h"
 #include "forms/qt/values.h"
@@ -21,9 +22,6 @@
 #include <map>
 #include <set>
 #include <vector>
-
-class QStackedWidget;
-class QTimer;
 
 namespace view {
 
@@ -48,6 +46,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent*) override;
     void resizeEvent(QResizeEvent*) override;
 
@@ -55,7 +54,8 @@ private:
     void control_changed(forms::Control& control) override;
     void form_changed(forms::Form& form) override;
 
-    QWidget* create(forms::Control& control, QWidget* parent);
+    // Makes the control's widget (a timer's QTimer) in its container.
+    void create(forms::Control& control);
     QWidget* container_widget(const forms::Control& control) const;
     void place(forms::Control& control);
     // Frames that declare heads over their boxes (see FrameView and heads.h,
@@ -82,13 +82,17 @@ private:
     // user types next is the new value, whatever the box showed.
     void hand_over(forms::Control& control);
     void message_closed();
+    // Ctrl+Tab or Ctrl+Page Down (+1), Ctrl+Shift+Tab or Ctrl+Page Up (-1):
+    // the next or previous tab of the tab control around `from` (else the
+    // form's first), wrapping round. The control left loses the focus as on a
+    // click on the tab, and the new page's first control takes it.
+    bool step_tab(const QKeyEvent& key, QWidget* from);
 
     forms::Form& form_;
     MessageBoxes messages_;
-    std::map<const forms::Control*, QWidget*> widgets_;
+    std::map<const forms::Control*, ControlView*> views_; // every control's
+    std::map<const forms::Control*, QWidget*> widgets_;   // those that are widgets
     std::map<const QObject*, forms::Control*> controls_;
-    std::map<const forms::TabControl*, QStackedWidget*> pages_;
-    std::map<const forms::Control*, QTimer*> timers_;   // a QTimer per timer of the form
     std::set<forms::Control*> pending_;                 // changed while the window was hidden
     std::vector<const forms::Control*> heading_frames_; // frames that declare heads
     std::map<const forms::Control*, QRect> boxes_;      // their controls' boxes (twips) when last arranged

@@ -1,10 +1,39 @@
 #include "forms/qt/frame.h"
 
+#include "forms/qt/values.h"
+
 #include <QPainter>
 
 #include <utility>
 
 namespace view {
+
+namespace {
+
+// A caption stands over the top border this far from the frame's left side,
+// with this room on either side of its text, and leaves at least as much of
+// the border before the frame's right side: the top-right corner and a piece
+// of border always show.
+constexpr int kCaptionIndent = 6;
+constexpr int kCaptionPadding = 2;
+
+} // namespace
+
+FrameView::FrameView(forms::Frame& frame, QWidget* parent) : QGroupBox(parent), frame_(frame)
+{
+    setAutoFillBackground(true);
+}
+
+void FrameView::sync()
+{
+    set_colours(this, QPalette::Window, QPalette::WindowText, frame_);
+    setTitle(qt(frame_.Caption));
+}
+
+QRect FrameView::shown_box(const QRect& box) const
+{
+    return box.adjusted(0, 0, 0, heads_.room + growth_);
+}
 
 void FrameView::set_heads(ColumnHeads heads)
 {
@@ -37,22 +66,18 @@ void FrameView::paintEvent(QPaintEvent*)
     // The first line stands over the top border; the others under it, inside the frame.
     const QStringList lines = caption_lines();
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        QRect caption(6, int(i) * metrics.height(), metrics.horizontalAdvance(lines[i]) + 4, metrics.height());
-        // A caption that leaves less of the top border after it than before it
-        // takes the rest of it too, up to the frame's right side: no stub.
-        QRect cover = caption;
-        if (i == 0 && border.right() - 1 - caption.right() < caption.left())
-            cover.setRight(border.right() - 2);
-        p.fillRect(cover, palette().color(QPalette::Window));
+        QRect caption(kCaptionIndent, int(i) * metrics.height(),
+                      metrics.horizontalAdvance(lines[i]) + 2 * kCaptionPadding, metrics.height());
+        p.fillRect(caption, palette().color(QPalette::Window));
         p.drawText(caption, Qt::AlignCenter, lines[i]);
     }
 }
 
 QStringList FrameView::caption_lines() const
 {
-    // The caption's room: from its indent to the right border.
+    // The caption's room: between its indent and as much kept before the right side.
     const QFontMetrics metrics(font());
-    const int room = width() - 11;
+    const int room = width() - 2 * (kCaptionIndent + kCaptionPadding);
     if (metrics.horizontalAdvance(title()) <= room)
         return {title()};
     QStringList lines;

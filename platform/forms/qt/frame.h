@@ -3,15 +3,21 @@
 // over their boxes.
 #pragma once
 
+#include "forms/forms.h"
+#include "forms/qt/control.h"
 #include "forms/qt/heads.h"
 
 #include <QGroupBox>
 
 namespace view {
 
-class FrameView : public QGroupBox {
+class FrameView : public QGroupBox, public ControlView {
 public:
-    using QGroupBox::QGroupBox;
+    FrameView(forms::Frame& frame, QWidget* parent);
+
+    void sync() override;
+    // A frame grows by its heads' room and by what its controls' growth takes.
+    QRect shown_box(const QRect& box) const override;
 
     const ColumnHeads& heads() const { return heads_; }
     void set_heads(ColumnHeads heads);
@@ -27,6 +33,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    forms::Frame& frame_;
     ColumnHeads heads_;
     int growth_ = 0;
 };

@@ -1,12 +1,20 @@
 #include "forms/qt/image.h"
 
+#include "forms/qt/values.h"
+
 #include <QPixmap>
 
 namespace view {
 
-ImageView::ImageView(QWidget* parent) : QLabel(parent)
+ImageView::ImageView(forms::Image& image, QWidget* parent) : QLabel(parent), image_(image)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void ImageView::sync()
+{
+    if (picture_changed(this, image_.Picture))
+        set_picture(picture_path(image_.Picture));
 }
 
 void ImageView::set_picture(const QString& path)

@@ -4,13 +4,19 @@
 // picture on a page the user has not opened costs nothing at start-up.
 #pragma once
 
+#include "forms/forms.h"
+#include "forms/qt/control.h"
+
 #include <QLabel>
 
 namespace view {
 
-class ImageView : public QLabel {
+class ImageView : public QLabel, public ControlView {
 public:
-    explicit ImageView(QWidget* parent);
+    ImageView(forms::Image& image, QWidget* parent);
+
+    // Takes the model's picture when it names another one.
+    void sync() override;
 
     // The picture's resource or file (see picture_path); none when empty.
     void set_picture(const QString& path);
@@ -21,6 +27,7 @@ protected:
 private:
     void load();
 
+    forms::Image& image_;
     QString path_;
     bool loaded_ = true;
 };

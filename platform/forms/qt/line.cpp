@@ -14,6 +14,11 @@ LineView::LineView(forms::Line& line, QWidget* parent) : QWidget(parent), line_(
     setFocusPolicy(Qt::NoFocus);
 }
 
+QRect LineView::shown_box(const QRect& box) const
+{
+    return bounds(box.top() - pixels(line_.Top));
+}
+
 QRect LineView::bounds(int y_offset) const
 {
     int pad = std::max(1, line_.BorderWidth);

@@ -1,6 +1,7 @@
 #include "forms/qt/list.h"
 
 #include "forms/qt/styles.h"
+#include "forms/qt/values.h"
 
 #include <QAbstractItemView>
 #include <QPainter>
@@ -10,9 +11,30 @@
 
 namespace view {
 
-ListView::ListView(QWidget* parent) : QComboBox(parent)
+ListView::ListView(forms::ComboBox& list, QWidget* parent) : QComboBox(parent), list_(list)
 {
     setMaxVisibleItems(12);
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        list_.pick(index);
+        sync();
+    });
+}
+
+void ListView::sync()
+{
+    QSignalBlocker block(this);
+    set_colours(this, QPalette::Base, QPalette::Text, list_);
+    QStringList items;
+    for (const std::string& item : list_.List)
+        items << qt(item);
+    QStringList shown;
+    for (int i = 0; i < count(); ++i)
+        shown << itemText(i);
+    if (items != shown) {
+        clear();
+        addItems(items);
+    }
+    setCurrentIndex(list_.ListIndex >= 0 && list_.ListIndex < count() ? list_.ListIndex.get() : -1);
 }
 
 void ListView::showPopup()

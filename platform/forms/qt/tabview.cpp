@@ -1,6 +1,7 @@
 #include "forms/qt/tabview.h"
 
 #include "forms/qt/page.h"
+#include "forms/qt/values.h"
 
 #include <QStackedWidget>
 
@@ -8,11 +9,22 @@ namespace view {
 
 TabView::TabView(forms::TabControl& tabs, QWidget* parent)
     : QWidget(parent),
+      tabs_(tabs),
       strip_(new TabStrip(tabs, this)),
       pages_(new QStackedWidget(this))
 {
     for (size_t i = 0; i < tabs.TabCaption.size(); ++i)
         pages_->addWidget(new PageView);
+}
+
+void TabView::sync()
+{
+    set_colours(this, QPalette::Window, QPalette::WindowText, tabs_);
+    for (int i = 0; i < pages_->count(); ++i)
+        set_colours(pages_->widget(i), QPalette::Window, QPalette::WindowText, tabs_);
+    if (tabs_.Tab >= 0 && tabs_.Tab < pages_->count())
+        pages_->setCurrentIndex(tabs_.Tab);
+    strip_->update();
 }
 
 void TabView::resizeEvent(QResizeEvent*)

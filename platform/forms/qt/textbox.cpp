@@ -74,6 +74,7 @@ void TextBoxView::act(F action)
 
 void TextBoxView::sync()
 {
+    set_colours(this, QPalette::Base, QPalette::Text, box_);
     bool text_changed = text() != qt(box_.Text);
     setReadOnly(box_.Locked);
     setAlignment(view::alignment(box_.Alignment) | Qt::AlignVCenter);

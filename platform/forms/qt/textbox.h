@@ -2,17 +2,18 @@
 #pragma once
 
 #include "forms/forms.h"
+#include "forms/qt/control.h"
 
 #include <QLineEdit>
 
 namespace view {
 
-class TextBoxView : public QLineEdit {
+class TextBoxView : public QLineEdit, public ControlView {
 public:
     TextBoxView(forms::TextBox& box, QWidget* parent);
 
-    // Shows the model's text, lock and alignment (and its caret when its text changed).
-    void sync();
+    // Shows the model's colours, text, lock and alignment (and its caret when its text changed).
+    void sync() override;
     // Selects the whole text, in the model and on the screen.
     void select_whole();
 
