@@ -1,7 +1,6 @@
 #include "host/runner.h"
 
 #include <cmath>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>

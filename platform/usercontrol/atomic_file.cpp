@@ -119,10 +119,18 @@ void rewrite_in_place(const std::filesystem::path& file, int fd, const struct st
 constexpr std::size_t kHexDigits = 12;
 constexpr std::string_view kTemporary = ".tmp.";
 
+std::filesystem::path folder_of(const std::filesystem::path& file)
+{
+    return file.parent_path().empty() ? "." : file.parent_path();
+}
+
 std::string temporary_stem(const std::filesystem::path& file)
 {
     std::string name = file.filename().string();
-    const std::size_t room = NAME_MAX - kTemporary.size() - kHexDigits;
+    const long limit = ::pathconf(folder_of(file).c_str(), _PC_NAME_MAX);
+    const std::size_t longest = limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
+    const std::size_t room =
+        std::max(longest, kTemporary.size() + kHexDigits + 1) - kTemporary.size() - kHexDigits;
     if (name.size() > room) {
         std::size_t keep = room;
         while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
@@ -139,8 +147,8 @@ void remove_stale_temporaries(const std::filesystem::path& file)
 {
     const std::string stem = temporary_stem(file);
     std::error_code error;
-    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    for (std::filesystem::directory_iterator it(folder_of(file), error), end; !error && it != end;
+         it.increment(error)) {
         const std::string name = it->path().filename().string();
         if (name.size() != stem.size() + kHexDigits || !name.starts_with(stem) ||
             name.find_first_not_of("0123456789abcdef", stem.size()) != std::string::npos)
