@@ -519,7 +519,7 @@ bool Window::place(const QString& progid, const QString& bag_file)
             bag::PropertyBag bag = read_bag(bag_file.toStdString());
             control = container_.place(progid.toStdString());
             try {
-                control->Load(bag, "\"" + bag_file.toStdString() + "\"");
+                control->Load(bag, bag_file.toStdString());
             } catch (const Failure& failure) {
                 log_line(QString::fromStdString(failure.what()));
                 restored = false;

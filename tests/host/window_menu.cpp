@@ -121,6 +121,33 @@ private slots:
         QCOMPARE(runner_errors("load \"${GLINTBUTTON}\"\nregister\n" + step + "\n"), logged.front() + "\n");
     }
 
+    // A control whose restore stopped midway would lose the keys it did not
+    // read: saving it over the file it came from is refused as the runner
+    // refuses it, and the file stays as it was.
+    void a_restore_that_stopped_is_not_saved_over_its_file()
+    {
+        const QString path = folder_.filePath("partial.bag");
+        QVERIFY(QFile::copy(QFINDTESTDATA("bags/style_is_text_after_caption.bag"), path));
+        auto contents = [&] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray before = contents();
+        answer_ = path;
+        QTest::keyClick(window_->form(), Qt::Key_O, Qt::ControlModifier);
+        auto& placed = window_->form()->placed();
+        QCOMPARE(placed.size(), std::size_t(2));
+        QTest::mouseClick(window_->form(), Qt::RightButton, Qt::NoModifier, placed[1]->position + QPoint(40, 12));
+        window_->log()->clear();
+        QTest::keyClick(window_->form(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(contents(), before);
+        QStringList logged = lines();
+        QVERIFY(!logged.isEmpty());
+        QCOMPARE(runner_errors("load \"${GLINTBUTTON}\"\nregister\ncreate Glintbutton.GlintStyleButton from \"" +
+                               path + "\"\nexpect error 13\nsave \"" + path + "\"\n"),
+                 logged.filter("error").front() + "\n");
+    }
+
     void with_nothing_selected_the_size_and_save_cannot_act()
     {
         auto boxes = window_->findChildren<QSpinBox*>();
