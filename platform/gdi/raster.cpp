@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <cwchar>
@@ -385,12 +386,19 @@ struct Step {
     const Stamp* excess;
 };
 
+// A disc row's left end as a fraction num / den (den > 0) of a pixel: see DiscHull.
+struct Fraction {
+    Coord num, den;
+};
+
 } // namespace
 
 struct StrokeMemory::Buffers {
-    std::vector<Step> steps;      // the piece's diagonal steps that add to its discs
-    std::vector<Extent> covered;  // the piece's span in each row reached, from cover_piece
-    std::vector<Extent> row_runs; // the piece's points' columns in each of its rows
+    std::vector<Step> steps;        // the piece's diagonal steps that add to its discs
+    std::vector<Extent> covered;    // the piece's span in each row reached, from cover_piece
+    std::vector<Extent> row_runs;   // the piece's points' columns in each of its rows
+    std::vector<Fraction> hull;     // the disc's hull, by row, once a piece needs it
+    std::vector<std::size_t> index; // the hull's corners, while it is made
 };
 
 StrokeMemory::StrokeMemory() : buffers_(std::make_unique<Buffers>())
@@ -398,6 +406,15 @@ StrokeMemory::StrokeMemory() : buffers_(std::make_unique<Buffers>())
 StrokeMemory::~StrokeMemory() = default;
 
 namespace {
+
+// The rows of a piece (top..bottom), the disc's rows relative to its centre (first..last),
+// and the surface's rows its discs reach (from..to).
+struct PieceRows {
+    Coord top, bottom, first, last, from, to;
+};
+
+// A look at a candidate through the disc's hull costs about this many looks at a disc row.
+constexpr Coord kHullLooks = 8;
 
 // A wide pen stroking one path. Its discs go by pieces: runs of points near the surface, each
 // a neighbour of the one before, whose rows never turn back; a piece's discs cover one span
@@ -422,6 +439,9 @@ private:
     const Stamp& excess_of(Coord dx, Coord dy);
     void end_piece(std::size_t end);
     Coord cover_piece(std::span<const Point> piece);
+    void cover_rows(const PieceRows& rows);
+    bool hull_fits();
+    void cover_by_hull(const PieceRows& rows, bool right, Coord y0, Coord y1, Coord r0, Coord r1);
 
     const Canvas canvas_;
     const std::span<const Point> points_;
@@ -442,6 +462,9 @@ private:
     std::vector<Step>& steps_;
     std::vector<Extent>& covered_;
     std::vector<Extent>& row_runs_;
+    std::vector<Fraction>& hull_;
+    std::vector<std::size_t>& hull_corners_;
+    std::optional<bool> hull_fits_; // known once a piece asks
 };
 
 WideStroke::WideStroke(const Canvas& canvas, std::span<const Point> points, Coord width, const Ink& ink,
@@ -454,7 +477,9 @@ WideStroke::WideStroke(const Canvas& canvas, std::span<const Point> points, Coor
       reach_(width / 2 + 4),
       steps_(memory.steps),
       covered_(memory.covered),
-      row_runs_(memory.row_runs)
+      row_runs_(memory.row_runs),
+      hull_(memory.hull),
+      hull_corners_(memory.index)
 {
     steps_.clear();
     Point least = points_[0], most = points_[0];
@@ -470,6 +495,8 @@ WideStroke::~WideStroke()
     trim_scratch(steps_);
     trim_scratch(covered_);
     trim_scratch(row_runs_);
+    trim_scratch(hull_);
+    trim_scratch(hull_corners_);
 }
 
 bool WideStroke::within(Point p) const
@@ -639,19 +666,111 @@ Coord WideStroke::cover_piece(std::span<const Point> piece)
         e = {std::min(e.left, left), std::max(e.right, right)};
     }
     covered_.resize(static_cast<std::size_t>(to - from + 1));
-    for (Coord y = from; y <= to; ++y) {
+    const PieceRows rows{row_top, row_bottom, first, last, from, to};
+    // Each row y takes the discs of the piece's rows within the disc's height: `reach` of
+    // them. With few, each is looked at; with many (a pen wider than many rows of the
+    // surface), the convex hull of the disc's left ends finds the one that gives each end in
+    // a few looks per row and per piece row.
+    const Coord reach = std::min(row_bottom - row_top, last - first) + 1;
+    const Coord rows_reached = to - from + 1;
+    const auto halvings = static_cast<Coord>(std::bit_width(static_cast<std::uint64_t>(rows_reached)));
+    if (rows_reached * reach > kHullLooks * (rows_reached + reach) * halvings && hull_fits()) {
+        cover_by_hull(rows, false, from, to, row_top, row_bottom);
+        cover_by_hull(rows, true, from, to, row_top, row_bottom);
+    } else {
+        cover_rows(rows);
+    }
+    return from;
+}
+
+// Each row's span from every disc that reaches it.
+void WideStroke::cover_rows(const PieceRows& rows)
+{
+    for (Coord y = rows.from; y <= rows.to; ++y) {
         // Rows r of the piece whose disc reaches row y: first <= y - r <= last.
-        const Coord r0 = std::max(row_top, y - last), r1 = std::min(row_bottom, y - first);
+        const Coord r0 = std::max(rows.top, y - rows.last), r1 = std::min(rows.bottom, y - rows.first);
         Coord lo = std::numeric_limits<Coord>::max(), hi = std::numeric_limits<Coord>::min();
-        const Extent* row = &row_runs_[static_cast<std::size_t>(r0 - row_top)];
-        const StampSpan* s = &disc_[static_cast<std::size_t>(y - r0 - first)];
+        const Extent* row = &row_runs_[static_cast<std::size_t>(r0 - rows.top)];
+        const StampSpan* s = &disc_[static_cast<std::size_t>(y - r0 - rows.first)];
         for (Coord k = 0; k <= r1 - r0; ++k) {
             lo = std::min(lo, row[k].left + (s - k)->x0);
             hi = std::max(hi, row[k].right + (s - k)->x1);
         }
-        covered_[static_cast<std::size_t>(y - from)] = {lo, hi};
+        covered_[static_cast<std::size_t>(y - rows.from)] = {lo, hi};
     }
-    return from;
+}
+
+// The left ends x0(i) of the disc's rows (i from its top row) as a convex function c of the
+// row: their lower hull, each row's value a fraction. A disc is the pixels of a convex region,
+// so c rounds up to every left end, x0(i) = ceil(c(i)), and the right ends mirror the left
+// ones, x1(i) = x0(0) + x1(0) - x0(i); whether they do is checked once, the answer kept.
+bool WideStroke::hull_fits()
+{
+    if (hull_fits_)
+        return *hull_fits_;
+    const auto x0 = [this](std::size_t i) { return disc_[i].x0; };
+    const std::size_t n = disc_.size();
+    hull_corners_.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        // The last corner stays when it lies below the line from the one before it to row i.
+        while (hull_corners_.size() >= 2) {
+            const std::size_t a = hull_corners_[hull_corners_.size() - 2], b = hull_corners_.back();
+            if (Wide(b - a) * (x0(i) - x0(a)) > Wide(x0(b) - x0(a)) * Wide(i - a))
+                break;
+            hull_corners_.pop_back();
+        }
+        hull_corners_.push_back(i);
+    }
+    hull_.resize(n);
+    const Coord mirror = disc_[0].x0 + disc_[0].x1;
+    bool fits = true;
+    for (std::size_t i = 0, k = 0; i < n; ++i) {
+        while (k + 2 < hull_corners_.size() && hull_corners_[k + 1] < i)
+            ++k;
+        const std::size_t a = hull_corners_[k], b = hull_corners_[std::min(k + 1, hull_corners_.size() - 1)];
+        const Coord den = b > a ? static_cast<Coord>(b - a) : 1;
+        const Coord num = x0(a) * den + (x0(b) - x0(a)) * static_cast<Coord>(i - a);
+        hull_[i] = {num, den};
+        fits = fits && num > (x0(i) - 1) * den && disc_[i].x0 + disc_[i].x1 == mirror;
+    }
+    hull_fits_ = fits;
+    return fits;
+}
+
+// Rows y0..y1 of the piece's spans, their left ends (or right ones): the least over the piece's
+// rows r reaching row y of left(r) + c(y - r - first), rounded up (for the right ends, of
+// c(y - r - first) - right(r), mirrored). As c is convex, the first row r giving the least
+// moves down, never up, as y does: the middle row's, found by looking at each candidate,
+// bounds the candidates of the rows above and below it.
+void WideStroke::cover_by_hull(const PieceRows& rows, bool right, Coord y0, Coord y1, Coord r0, Coord r1)
+{
+    if (y0 > y1)
+        return;
+    const Coord y = y0 + (y1 - y0) / 2;
+    const Coord r_min = std::max({r0, rows.top, y - rows.last}),
+                r_max = std::min({r1, rows.bottom, y - rows.first});
+    const auto end_from = [&](Coord r) {
+        const Extent& run = row_runs_[static_cast<std::size_t>(r - rows.top)];
+        const Fraction c = hull_[static_cast<std::size_t>(y - r - rows.first)];
+        return Fraction{(right ? -run.right : run.left) * c.den + c.num, c.den};
+    };
+    Coord best = r_min;
+    Fraction least = end_from(r_min);
+    for (Coord r = r_min + 1; r <= r_max; ++r) {
+        const Fraction end = end_from(r);
+        if (Wide{end.num} * least.den < Wide{least.num} * end.den) {
+            best = r;
+            least = end;
+        }
+    }
+    const auto end = static_cast<Coord>(ceil_div(least.num, least.den));
+    Extent& span = covered_[static_cast<std::size_t>(y - rows.from)];
+    if (right)
+        span.right = disc_[0].x0 + disc_[0].x1 - end;
+    else
+        span.left = end;
+    cover_by_hull(rows, right, y0, y - 1, r0, best);
+    cover_by_hull(rows, right, y + 1, y1, best, r1);
 }
 
 } // namespace
