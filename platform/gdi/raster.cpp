@@ -552,9 +552,10 @@ std::size_t WideStroke::follow_piece(std::size_t k)
     return k;
 }
 
-// A run of neighbours along a row from point k, near at both ends, is near throughout: its
-// steps add nothing to its discs and leave its piece going on. Returns the run's last point,
-// or k when the run's far end is not near.
+// A run of neighbours along a row from a near point k is near up to its end or to the column
+// where it leaves the surface's reach: the steps up to there add nothing to their discs and
+// leave the piece going on. Returns the run's last near point, so that each run is passed
+// over once however long it is.
 std::size_t WideStroke::pass_level_run(std::size_t k) const
 {
     const Point p = points_[k];
@@ -564,7 +565,10 @@ std::size_t WideStroke::pass_level_run(std::size_t k) const
     std::size_t end = k + 1;
     while (end + 1 < points_.size() && points_[end + 1].y == p.y && points_[end + 1].x == points_[end].x + step)
         ++end;
-    return near(points_[end]) ? end : k;
+    if (near(points_[end]))
+        return end;
+    const Coord steps_near = step > 0 ? canvas_.width + reach_ - 1 - p.x : p.x + reach_;
+    return k + static_cast<std::size_t>(std::min(steps_near, static_cast<Coord>(end - k)));
 }
 
 // The segment from point k (p) to q: a band between points that are not neighbours, a step's
