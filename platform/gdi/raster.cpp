@@ -386,7 +386,7 @@ struct Step {
     const Stamp* excess;
 };
 
-// A disc row's left end as a fraction num / den (den > 0) of a pixel: see DiscHull.
+// A value of the disc's hull as a fraction num / den, den > 0 (WideStroke::hull_fits).
 struct Fraction {
     Coord num, den;
 };
@@ -394,11 +394,11 @@ struct Fraction {
 } // namespace
 
 struct StrokeMemory::Buffers {
-    std::vector<Step> steps;        // the piece's diagonal steps that add to its discs
-    std::vector<Extent> covered;    // the piece's span in each row reached, from cover_piece
-    std::vector<Extent> row_runs;   // the piece's points' columns in each of its rows
-    std::vector<Fraction> hull;     // the disc's hull, by row, once a piece needs it
-    std::vector<std::size_t> index; // the hull's corners, while it is made
+    std::vector<Step> steps;               // the piece's diagonal steps that add to its discs
+    std::vector<Extent> covered;           // the piece's span in each row reached, from cover_piece
+    std::vector<Extent> row_runs;          // the piece's points' columns in each of its rows
+    std::vector<Fraction> hull;            // the disc's hull, by row, once a piece needs it
+    std::vector<std::size_t> hull_corners; // the hull's corners, while it is made
 };
 
 StrokeMemory::StrokeMemory() : buffers_(std::make_unique<Buffers>())
@@ -479,7 +479,7 @@ WideStroke::WideStroke(const Canvas& canvas, std::span<const Point> points, Coor
       covered_(memory.covered),
       row_runs_(memory.row_runs),
       hull_(memory.hull),
-      hull_corners_(memory.index)
+      hull_corners_(memory.hull_corners)
 {
     steps_.clear();
     Point least = points_[0], most = points_[0];
