@@ -2,8 +2,9 @@
 // antialiasing off) and by Cairo on an image surface (antialias none), with the same pen
 // width, round joins and caps, fill and geometry, at 320 x 240 and 3840 x 2160 pixels. Each
 // is timed five times; the table at the end gives the medians and our time over the faster of
-// the other two (goal: 1.0 or less). Then figures that once took minutes (pens and boxes at
-// the layer's limit on a small surface), our layer alone.
+// the other two (goal: 1.0 or less). Then figures that once took minutes or seconds (pens and
+// boxes at the layer's limit on a small surface, the widest pen around tall surfaces), our
+// layer alone.
 #include <cairo.h>
 
 #include <climits>
@@ -193,29 +194,59 @@ void Run(benchmark::State& state, Engine engine, const Figure& f, Size s)
     }
 }
 
-// Figures at the layer's limits on a 64 x 48 surface: box and pen of 2^18 pixels.
-void run_hostile(benchmark::State& state, int figure)
+// Figures at the layer's limits: box and pen of 2^18 pixels on a 64 x 48 surface, and a pen
+// of 2^18 around tall surfaces, where the discs of the outline's points reach every row.
+enum LimitFigure { kLimitEllipse, kLimitRoundRect, kLimitPolygon, kLimitLine, kLimitCornerMin };
+
+struct Limit {
+    const char* name;
+    Size surface;
+    LimitFigure figure;
+    int left, top, right, bottom;
+};
+
+constexpr int kLimit = 1 << 18;
+const Limit kLimits[] = {
+    {"Ellipse", {64, 48}, kLimitEllipse, 0, 0, kLimit, kLimit},
+    {"RoundRect", {64, 48}, kLimitRoundRect, 0, 0, kLimit, kLimit},
+    {"Polygon", {64, 48}, kLimitPolygon, 0, 0, kLimit, kLimit},
+    {"LineTo", {64, 48}, kLimitLine, INT_MIN, INT_MAX, INT_MAX, INT_MIN},
+    {"Ellipse around 1x32768", {1, 32768}, kLimitEllipse, -kLimit / 2, -kLimit / 2, kLimit / 2, kLimit / 2},
+    {"Ellipse around 2048x32768", {2048, 32768}, kLimitEllipse, -kLimit / 2, -kLimit / 2, kLimit / 2, kLimit / 2},
+    {"RoundRect INT_MIN corners around 1x32768",
+     {1, 32768},
+     kLimitCornerMin,
+     -kLimit / 2,
+     -kLimit / 2,
+     kLimit / 2,
+     kLimit / 2},
+};
+
+void run_limit(benchmark::State& state, const Limit& limit)
 {
-    gdi::Surface surface(64, 48, kBack);
+    gdi::Surface surface(limit.surface.w, limit.surface.h, kBack);
     const gdi::HDC dc = surface.hdc();
-    const int m = 1 << 18;
-    const gdi::HPEN pen = gdi::CreatePen(gdi::PS_SOLID, m, kBorder);
+    const gdi::HPEN pen = gdi::CreatePen(gdi::PS_SOLID, kLimit, kBorder);
     const gdi::HGDIOBJ oldPen = gdi::SelectObject(dc, pen);
-    const gdi::POINT square[] = {{0, 0}, {m, 0}, {m, m}, {0, m}};
+    const int l = limit.left, t = limit.top, r = limit.right, b = limit.bottom;
+    const gdi::POINT box[] = {{l, t}, {r, t}, {r, b}, {l, b}};
     for (auto _ : state) {
-        switch (figure) {
-        case 0:
-            gdi::Ellipse(dc, 0, 0, m, m);
+        switch (limit.figure) {
+        case kLimitEllipse:
+            gdi::Ellipse(dc, l, t, r, b);
             break;
-        case 1:
-            gdi::RoundRect(dc, 0, 0, m, m, 30, 30);
+        case kLimitRoundRect:
+            gdi::RoundRect(dc, l, t, r, b, 30, 30);
             break;
-        case 2:
-            gdi::Polygon(dc, square, 4);
+        case kLimitPolygon:
+            gdi::Polygon(dc, box, 4);
             break;
-        default:
-            gdi::MoveToEx(dc, INT_MIN, INT_MAX, nullptr);
-            gdi::LineTo(dc, INT_MAX, INT_MIN);
+        case kLimitLine:
+            gdi::MoveToEx(dc, l, t, nullptr);
+            gdi::LineTo(dc, r, b);
+            break;
+        case kLimitCornerMin:
+            gdi::RoundRect(dc, l, t, r, b, INT_MIN, INT_MIN);
         }
         benchmark::DoNotOptimize(surface.bits());
     }
@@ -258,10 +289,9 @@ int main(int argc, char** argv)
                     ->ReportAggregatesOnly(true)
                     ->MinTime(0.02)
                     ->Unit(benchmark::kMicrosecond);
-    const char* const hostile[] = {"Ellipse", "RoundRect", "Polygon", "LineTo"};
-    for (int k = 0; k < 4; ++k)
-        benchmark::RegisterBenchmark((std::string("ours/limits/") + hostile[k]).c_str(),
-                                     [k](benchmark::State& state) { run_hostile(state, k); })
+    for (const Limit& limit : kLimits)
+        benchmark::RegisterBenchmark((std::string("ours/limits/") + limit.name).c_str(),
+                                     [&limit](benchmark::State& state) { run_limit(state, limit); })
             ->Repetitions(3)
             ->ReportAggregatesOnly(true)
             ->Iterations(1)

@@ -1,7 +1,11 @@
 // The frame's paints (clear, figures, mask snapshot) at 320 x 240 and
 // 3840 x 2160 pixels, side by side with QPainter drawing the same figures
 // (taken from the paint's call trace: same boxes, points, pens and fills) on a
-// QImage, cleared and copied as the frame's surface is.
+// QImage, cleared and copied as the frame's surface is. Both sides paint on
+// surfaces and into snapshots made and painted before the timing starts, so
+// that they time steady painting, not a first touch of fresh memory.
+#include <cstring>
+
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -17,6 +21,8 @@ namespace {
 constexpr int kShapes[] = {orvek::Rectangle, orvek::RoundRectangleSimple, orvek::RoundRectangleDouble,
                            orvek::Ellipse,   orvek::TriangleUp,           orvek::Star};
 constexpr std::int32_t kBorderWidth = 3;
+// Paints before the timing: the frame keeps its last two snapshots, both made by then.
+constexpr int kWarmUpPaints = 2;
 
 std::unique_ptr<orvek::cOrvek3Dframe> Frame(int shape, int width, int height)
 {
@@ -33,6 +39,8 @@ void BM_Frame(benchmark::State& state)
 {
     auto frame = Frame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                        static_cast<int>(state.range(2)));
+    for (int k = 0; k < kWarmUpPaints; ++k)
+        frame->UserControl_Resize();
     for (auto _ : state) {
         frame->UserControl_Resize();
         benchmark::DoNotOptimize(frame->maskSnapshot.get());
@@ -54,7 +62,8 @@ void BM_QPainter(benchmark::State& state)
     const std::vector<gdi::TraceCall> calls = trace.calls();
 
     QImage image(width, height, QImage::Format_RGB32);
-    for (auto _ : state) {
+    QImage snapshot(width, height, QImage::Format_RGB32);
+    auto paint = [&] {
         image.fill(Qt::white);
         QPainter painter(&image);
         QPoint current;
@@ -83,7 +92,13 @@ void BM_QPainter(benchmark::State& state)
             }
         }
         painter.end();
-        QImage snapshot = image.copy();
+        // The snapshot copied into the one kept, as the frame's surface keeps its own.
+        std::memcpy(snapshot.bits(), image.constBits(), static_cast<std::size_t>(image.sizeInBytes()));
+    };
+    for (int k = 0; k < kWarmUpPaints; ++k)
+        paint();
+    for (auto _ : state) {
+        paint();
         benchmark::DoNotOptimize(snapshot.constBits());
     }
 }

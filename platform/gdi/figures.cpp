@@ -81,6 +81,7 @@ struct Tools {
     bool pen = false;                // false for a null pen
     Coord width = 1;
     raster::ThinPen thin;
+    raster::StrokeMemory* memory = nullptr; // the surface's, for wide pens
 };
 
 std::optional<Tools> tools_of(HDC dc)
@@ -91,6 +92,7 @@ std::optional<Tools> tools_of(HDC dc)
     Surface& surface = *state->surface;
     Tools tools;
     tools.canvas = {surface.bits(), surface.width(), surface.height()};
+    tools.memory = &surface.stroke_memory();
     const BrushData& brush = state->brush;
     if (brush.style != BS_NULL) {
         const bool hatched = brush.style == BS_HATCHED && brush.hatch <= HS_DIAGCROSS;
@@ -110,7 +112,7 @@ void stroke(Tools& tools, std::span<const Point> path)
     if (!tools.pen || path.empty())
         return;
     if (tools.width > 1) {
-        raster::wide_path(tools.canvas, path, true, tools.width, tools.thin.ink);
+        raster::wide_path(tools.canvas, path, true, tools.width, tools.thin.ink, *tools.memory);
         return;
     }
     for (std::size_t k = 0; k < path.size(); ++k)
@@ -259,7 +261,7 @@ BOOL draw_line(HDC dc, int x, int y)
     if (tools->pen) {
         const Point path[] = {{from.x, from.y}, {x, y}};
         if (tools->width > 1)
-            raster::wide_path(tools->canvas, path, false, tools->width, tools->thin.ink);
+            raster::wide_path(tools->canvas, path, false, tools->width, tools->thin.ink, *tools->memory);
         else
             raster::line(tools->canvas, path[0], path[1], tools->thin);
     }

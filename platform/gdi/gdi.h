@@ -28,12 +28,17 @@
 // brush selected (stock objects: not counted, DeleteObject on them does nothing).
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "screen/screen.h"
 
 namespace gdi {
+
+namespace raster {
+class StrokeMemory;
+}
 
 using COLORREF = std::uint32_t;
 using BOOL = int;
@@ -119,11 +124,14 @@ public:
     COLORREF colour_at(int x, int y) const; // 0 outside the surface
 
     HDC hdc() const { return dc_; }
+    // The drawing layer's working memory for the figures drawn here.
+    raster::StrokeMemory& stroke_memory() { return *stroke_memory_; }
 
 private:
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint32_t> pixels_;
+    std::unique_ptr<raster::StrokeMemory> stroke_memory_;
     HDC dc_ = 0;
 };
 

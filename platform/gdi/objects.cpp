@@ -228,7 +228,7 @@ std::int64_t traced(const char* function, std::initializer_list<std::int64_t> ar
     return result;
 }
 
-Surface::Surface(int width, int height, COLORREF fill)
+Surface::Surface(int width, int height, COLORREF fill) : stroke_memory_(std::make_unique<raster::StrokeMemory>())
 {
     resize(width, height, fill);
     dc_ = the_table().create_dc(this);

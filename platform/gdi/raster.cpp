@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <cwchar>
 #include <limits>
+#include <optional>
 
 namespace gdi::raster {
 namespace {
@@ -378,26 +380,284 @@ struct Extent {
     Coord left = std::numeric_limits<Coord>::max(), right = std::numeric_limits<Coord>::min();
 };
 
-// The discs along a piece of a path whose points are neighbours and whose rows never turn
-// back. Consecutive points' disc rows overlap or touch (the rows of a disc are nested and
-// the points one step apart), so in each row the discs cover one span: from the least of
-// (leftmost point of row r) + (left end of disc row y - r) to the greatest of the right ends.
-// Sets `spans` to those of rows top..bottom, from the row it returns on.
-Coord piece_spans(std::span<const Point> piece, const Stamp& disc, Coord top, Coord bottom,
-                  std::vector<Extent>& spans)
+// A diagonal step of a piece whose band adds pixels to the discs at its ends.
+struct Step {
+    Point from;
+    const Stamp* excess;
+};
+
+// A value of the disc's hull as a fraction num / den, den > 0 (WideStroke::hull_fits).
+struct Fraction {
+    Coord num, den;
+};
+
+} // namespace
+
+struct StrokeMemory::Buffers {
+    std::vector<Step> steps;               // the piece's diagonal steps that add to its discs
+    std::vector<Extent> covered;           // the piece's span in each row reached, from cover_piece
+    std::vector<Extent> row_runs;          // the piece's points' columns in each of its rows
+    std::vector<Fraction> hull;            // the disc's hull, by row, once a piece needs it
+    std::vector<std::size_t> hull_corners; // the hull's corners, while it is made
+};
+
+StrokeMemory::StrokeMemory() : buffers_(std::make_unique<Buffers>())
+{}
+StrokeMemory::~StrokeMemory() = default;
+
+namespace {
+
+// The rows of a piece (top..bottom), the disc's rows relative to its centre (first..last),
+// and the surface's rows its discs reach (from..to).
+struct PieceRows {
+    Coord top, bottom, first, last, from, to;
+};
+
+// A look at a candidate through the disc's hull costs about this many looks at a disc row.
+constexpr Coord kHullLooks = 8;
+
+// A wide pen stroking one path. Its discs go by pieces: runs of points near the surface, each
+// a neighbour of the one before, whose rows never turn back; a piece's discs cover one span
+// in each row, painted once. Bands of segments between points that are not neighbours are
+// painted as they come; the diagonal steps of a piece add their bands' few pixels to it.
+class WideStroke {
+public:
+    WideStroke(const Canvas& canvas, std::span<const Point> points, Coord width, const Ink& ink,
+               StrokeMemory::Buffers& memory);
+    ~WideStroke();
+    void stroke(bool closed);
+
+private:
+    void paint(Coord y, Coord x0, Coord x1) const { paint_span(canvas_, y, x0, x1, ink_); }
+    bool within(Point p) const;
+    bool near(Point p) const { return all_near_ || within(p); }
+    std::size_t follow_piece(std::size_t k);
+    std::size_t pass_level_run(std::size_t k) const;
+    void paint_segment(std::size_t k, Point p, Point q, bool p_near);
+    void paint_straight_band(Point p, Point q) const;
+    void add_diagonal(std::size_t k, Coord dx, Coord dy);
+    const Stamp& excess_of(Coord dx, Coord dy);
+    void end_piece(std::size_t end);
+    Coord cover_piece(std::span<const Point> piece);
+    void cover_rows(const PieceRows& rows);
+    bool hull_fits();
+    void cover_by_hull(const PieceRows& rows, bool right, Coord y0, Coord y1, Coord r0, Coord r1);
+
+    const Canvas canvas_;
+    const std::span<const Point> points_;
+    const Coord width_;
+    const Ink ink_;
+    const Stamp disc_;
+    // A point farther than this from the surface brings nothing onto it: neither its disc nor
+    // the band of a step to its neighbour.
+    const Coord reach_;
+    // Most paths lie near the surface throughout: their points need no test one by one.
+    bool all_near_ = false;
+    // What the band of a diagonal step adds to its discs, by step: (1, 1), (1, -1), (-1, 1),
+    // (-1, -1); made at the first such step.
+    std::array<std::optional<Stamp>, 4> excess_;
+    // The current piece: its first point and the way its rows go (1, -1, or 0 not yet known).
+    std::size_t piece_start_ = 0;
+    Coord direction_ = 0;
+    std::vector<Step>& steps_;
+    std::vector<Extent>& covered_;
+    std::vector<Extent>& row_runs_;
+    std::vector<Fraction>& hull_;
+    std::vector<std::size_t>& hull_corners_;
+    std::optional<bool> hull_fits_; // known once a piece asks
+};
+
+WideStroke::WideStroke(const Canvas& canvas, std::span<const Point> points, Coord width, const Ink& ink,
+                       StrokeMemory::Buffers& memory)
+    : canvas_(canvas),
+      points_(points),
+      width_(width),
+      ink_(ink),
+      disc_(disc_stamp(width)),
+      reach_(width / 2 + 4),
+      steps_(memory.steps),
+      covered_(memory.covered),
+      row_runs_(memory.row_runs),
+      hull_(memory.hull),
+      hull_corners_(memory.hull_corners)
 {
-    spans.clear();
-    const Coord rowTop = std::min(piece.front().y, piece.back().y);
-    const Coord rowBottom = std::max(piece.front().y, piece.back().y);
-    const Coord first = disc.front().y, last = disc.back().y;
-    const Coord from = std::max(rowTop + first, top), to = std::min(rowBottom + last, bottom);
+    steps_.clear();
+    Point least = points_[0], most = points_[0];
+    for (const Point& p : points_) {
+        least = {std::min(least.x, p.x), std::min(least.y, p.y)};
+        most = {std::max(most.x, p.x), std::max(most.y, p.y)};
+    }
+    all_near_ = within(least) && within(most);
+}
+
+WideStroke::~WideStroke()
+{
+    trim_scratch(steps_);
+    trim_scratch(covered_);
+    trim_scratch(row_runs_);
+    trim_scratch(hull_);
+    trim_scratch(hull_corners_);
+}
+
+bool WideStroke::within(Point p) const
+{
+    return p.x >= -reach_ && p.x < canvas_.width + reach_ && p.y >= -reach_ && p.y < canvas_.height + reach_;
+}
+
+void WideStroke::stroke(bool closed)
+{
+    const std::size_t n = points_.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        if (all_near_ && direction_ != 0)
+            k = follow_piece(k);
+        const bool p_near = near(points_[k]);
+        if (p_near) {
+            k = pass_level_run(k);
+        } else {
+            end_piece(k);
+            piece_start_ = k + 1;
+        }
+        const Point p = points_[k];
+        const Point q = points_[k + 1 < n ? k + 1 : 0];
+        if (k + 1 < n || (closed && n > 1))
+            paint_segment(k, p, q, p_near);
+        if (k + 1 == n || !p_near)
+            continue;
+        // A step to a point that is not a neighbour ends the piece after p; one that turns the
+        // rows back ends it before p, the next piece going on from p.
+        const Coord dy = q.y - p.y;
+        if (!adjacent(p, q)) {
+            end_piece(k + 1);
+        } else if (dy != 0 && direction_ != 0 && dy != direction_) {
+            end_piece(k);
+        }
+        if (adjacent(p, q) && dy != 0 && direction_ == 0)
+            direction_ = dy;
+    }
+    end_piece(n);
+}
+
+// Between near points, a step to a neighbour that keeps the piece going (level, or in its
+// direction) adds nothing but the discs at its ends and, diagonal, its band's excess: passes
+// over such steps from point k and returns the point they end on.
+std::size_t WideStroke::follow_piece(std::size_t k)
+{
+    for (; k + 1 < points_.size(); ++k) {
+        const Coord dx = points_[k + 1].x - points_[k].x, dy = points_[k + 1].y - points_[k].y;
+        if ((dy != 0 && dy != direction_) || dx < -1 || dx > 1 || (dx == 0 && dy == 0))
+            break;
+        if (dx != 0 && dy != 0)
+            add_diagonal(k, dx, dy);
+    }
+    return k;
+}
+
+// A run of neighbours along a row from a near point k is near up to its end or to the column
+// where it leaves the surface's reach: the steps up to there add nothing to their discs and
+// leave the piece going on. Returns the run's last near point, so that each run is passed
+// over once however long it is.
+std::size_t WideStroke::pass_level_run(std::size_t k) const
+{
+    const Point p = points_[k];
+    if (k + 1 >= points_.size() || points_[k + 1].y != p.y || std::abs(points_[k + 1].x - p.x) != 1)
+        return k;
+    const Coord step = points_[k + 1].x - p.x;
+    std::size_t end = k + 1;
+    while (end + 1 < points_.size() && points_[end + 1].y == p.y && points_[end + 1].x == points_[end].x + step)
+        ++end;
+    if (near(points_[end]))
+        return end;
+    const Coord steps_near = step > 0 ? canvas_.width + reach_ - 1 - p.x : p.x + reach_;
+    return k + static_cast<std::size_t>(std::min(steps_near, static_cast<Coord>(end - k)));
+}
+
+// The segment from point k (p) to q: a band between points that are not neighbours, a step's
+// excess kept with the piece for a diagonal step between neighbours.
+void WideStroke::paint_segment(std::size_t k, Point p, Point q, bool p_near)
+{
+    if (!adjacent(p, q)) {
+        if (p.x == q.x || p.y == q.y)
+            paint_straight_band(p, q);
+        else
+            scan_polygon(band(p, q, width_), 0, canvas_.height - 1,
+                         [this](Coord y, Coord x0, Coord x1) { paint(y, x0, x1); });
+    } else if (p.x != q.x && p.y != q.y && (p_near || near(q))) {
+        add_diagonal(k, q.x - p.x, q.y - p.y);
+    }
+}
+
+// The band of a straight segment is an upright box: its rows y0..y1 - 1, its columns
+// x0..x1 - 1, as the polygon scan takes them.
+void WideStroke::paint_straight_band(Point p, Point q) const
+{
+    const auto corners = band(p, q, width_);
+    Coord x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Point& c : corners) {
+        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+    }
+    if (x0 < x1)
+        for (Coord y = std::max<Coord>(y0, 0); y <= std::min<Coord>(y1 - 1, canvas_.height - 1); ++y)
+            paint(y, x0, x1 - 1);
+}
+
+// A diagonal step from point k by (dx, dy) is kept with its excess when there is one: most
+// pens' discs leave nothing for its band to add.
+void WideStroke::add_diagonal(std::size_t k, Coord dx, Coord dy)
+{
+    const Stamp& excess = excess_of(dx, dy);
+    if (!excess.empty())
+        steps_.push_back({points_[k], &excess});
+}
+
+const Stamp& WideStroke::excess_of(Coord dx, Coord dy)
+{
+    std::optional<Stamp>& excess = excess_[(dx < 0 ? 2 : 0) + (dy < 0 ? 1 : 0)];
+    if (!excess)
+        excess = band_excess({dx, dy}, width_, disc_);
+    return *excess;
+}
+
+// Paints the piece from piece_start_ to the point before `end` with its steps' excess: a band
+// row that overlaps or touches the piece's span of its row as part of that span, and starts
+// the next piece at `end`.
+void WideStroke::end_piece(std::size_t end)
+{
+    covered_.clear();
+    const Coord from = end > piece_start_ ? cover_piece(points_.subspan(piece_start_, end - piece_start_)) : 0;
+    for (const Step& step : steps_) {
+        const Point p = step.from;
+        for (const StampSpan& b : *step.excess) {
+            const Coord y = p.y + b.y, x0 = p.x + b.x0, x1 = p.x + b.x1;
+            const auto row = static_cast<std::size_t>(y - from); // huge for a row above `from`
+            if (row < covered_.size() && x0 <= covered_[row].right + 1 && x1 + 1 >= covered_[row].left) {
+                covered_[row] = {std::min(covered_[row].left, x0), std::max(covered_[row].right, x1)};
+            } else {
+                paint(y, x0, x1);
+            }
+        }
+    }
+    for (std::size_t k = 0; k < covered_.size(); ++k)
+        paint(from + static_cast<Coord>(k), covered_[k].left, covered_[k].right);
+    steps_.clear();
+    piece_start_ = end;
+    direction_ = 0;
+}
+
+// The discs along a piece. Consecutive points' disc rows overlap or touch (the rows of a disc
+// are nested and the points one step apart), so in each row the discs cover one span: from
+// the least of (leftmost point of row r) + (left end of disc row y - r) to the greatest of the
+// right ends. Sets covered_ to those of the surface's rows, from the row it returns on.
+Coord WideStroke::cover_piece(std::span<const Point> piece)
+{
+    const Coord row_top = std::min(piece.front().y, piece.back().y);
+    const Coord row_bottom = std::max(piece.front().y, piece.back().y);
+    const Coord first = disc_.front().y, last = disc_.back().y;
+    const Coord from = std::max<Coord>(row_top + first, 0);
+    const Coord to = std::min<Coord>(row_bottom + last, canvas_.height - 1);
     if (from > to)
         return from;
-    // Scratch (trim_scratch), reached through a reference: a thread-local name looks up the
-    // thread's storage at every use.
-    thread_local std::vector<Extent> rowsScratch;
-    std::vector<Extent>& rows = rowsScratch;
-    rows.assign(static_cast<std::size_t>(rowBottom - rowTop + 1), Extent{});
+    row_runs_.assign(static_cast<std::size_t>(row_bottom - row_top + 1), Extent{});
     // A row's points follow one another: each run of them is gathered before it is stored.
     for (std::size_t k = 0; k < piece.size();) {
         const Coord y = piece[k].y;
@@ -406,171 +666,125 @@ Coord piece_spans(std::span<const Point> piece, const Stamp& disc, Coord top, Co
             left = std::min(left, piece[k].x);
             right = std::max(right, piece[k].x);
         }
-        Extent& e = rows[static_cast<std::size_t>(y - rowTop)];
+        Extent& e = row_runs_[static_cast<std::size_t>(y - row_top)];
         e = {std::min(e.left, left), std::max(e.right, right)};
     }
-    spans.resize(static_cast<std::size_t>(to - from + 1));
-    for (Coord y = from; y <= to; ++y) {
+    covered_.resize(static_cast<std::size_t>(to - from + 1));
+    const PieceRows rows{row_top, row_bottom, first, last, from, to};
+    // Each row y takes the discs of the piece's rows within the disc's height: `reach` of
+    // them. With few, each is looked at; with many (a pen wider than many rows of the
+    // surface), the convex hull of the disc's left ends finds the one that gives each end in
+    // a few looks per row and per piece row.
+    const Coord reach = std::min(row_bottom - row_top, last - first) + 1;
+    const Coord rows_reached = to - from + 1;
+    const auto halvings = static_cast<Coord>(std::bit_width(static_cast<std::uint64_t>(rows_reached)));
+    if (rows_reached * reach > kHullLooks * (rows_reached + reach) * halvings && hull_fits()) {
+        cover_by_hull(rows, false, from, to, row_top, row_bottom);
+        cover_by_hull(rows, true, from, to, row_top, row_bottom);
+    } else {
+        cover_rows(rows);
+    }
+    return from;
+}
+
+// Each row's span from every disc that reaches it.
+void WideStroke::cover_rows(const PieceRows& rows)
+{
+    for (Coord y = rows.from; y <= rows.to; ++y) {
         // Rows r of the piece whose disc reaches row y: first <= y - r <= last.
-        const Coord r0 = std::max(rowTop, y - last), r1 = std::min(rowBottom, y - first);
+        const Coord r0 = std::max(rows.top, y - rows.last), r1 = std::min(rows.bottom, y - rows.first);
         Coord lo = std::numeric_limits<Coord>::max(), hi = std::numeric_limits<Coord>::min();
-        const Extent* row = &rows[static_cast<std::size_t>(r0 - rowTop)];
-        const StampSpan* s = &disc[static_cast<std::size_t>(y - r0 - first)];
+        const Extent* row = &row_runs_[static_cast<std::size_t>(r0 - rows.top)];
+        const StampSpan* s = &disc_[static_cast<std::size_t>(y - r0 - rows.first)];
         for (Coord k = 0; k <= r1 - r0; ++k) {
             lo = std::min(lo, row[k].left + (s - k)->x0);
             hi = std::max(hi, row[k].right + (s - k)->x1);
         }
-        spans[static_cast<std::size_t>(y - from)] = {lo, hi};
+        covered_[static_cast<std::size_t>(y - rows.from)] = {lo, hi};
     }
-    trim_scratch(rows);
-    return from;
+}
+
+// The left ends x0(i) of the disc's rows (i from its top row) as a convex function c of the
+// row: their lower hull, each row's value a fraction. A disc is the pixels of a convex region,
+// so c rounds up to every left end, x0(i) = ceil(c(i)), and the right ends mirror the left
+// ones, x1(i) = x0(0) + x1(0) - x0(i); whether they do is checked once, the answer kept.
+bool WideStroke::hull_fits()
+{
+    if (hull_fits_)
+        return *hull_fits_;
+    const auto x0 = [this](std::size_t i) { return disc_[i].x0; };
+    const std::size_t n = disc_.size();
+    hull_corners_.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        // The last corner stays when it lies below the line from the one before it to row i.
+        while (hull_corners_.size() >= 2) {
+            const std::size_t a = hull_corners_[hull_corners_.size() - 2], b = hull_corners_.back();
+            if (Wide(b - a) * (x0(i) - x0(a)) > Wide(x0(b) - x0(a)) * Wide(i - a))
+                break;
+            hull_corners_.pop_back();
+        }
+        hull_corners_.push_back(i);
+    }
+    hull_.resize(n);
+    const Coord mirror = disc_[0].x0 + disc_[0].x1;
+    bool fits = true;
+    for (std::size_t i = 0, k = 0; i < n; ++i) {
+        while (k + 2 < hull_corners_.size() && hull_corners_[k + 1] < i)
+            ++k;
+        const std::size_t a = hull_corners_[k], b = hull_corners_[std::min(k + 1, hull_corners_.size() - 1)];
+        const Coord den = b > a ? static_cast<Coord>(b - a) : 1;
+        const Coord num = x0(a) * den + (x0(b) - x0(a)) * static_cast<Coord>(i - a);
+        hull_[i] = {num, den};
+        fits = fits && num > (x0(i) - 1) * den && disc_[i].x0 + disc_[i].x1 == mirror;
+    }
+    hull_fits_ = fits;
+    return fits;
+}
+
+// Rows y0..y1 of the piece's spans, their left ends (or right ones): the least over the piece's
+// rows r reaching row y of left(r) + c(y - r - first), rounded up (for the right ends, of
+// c(y - r - first) - right(r), mirrored). As c is convex, the first row r giving the least
+// moves down, never up, as y does: the middle row's, found by looking at each candidate,
+// bounds the candidates of the rows above and below it.
+void WideStroke::cover_by_hull(const PieceRows& rows, bool right, Coord y0, Coord y1, Coord r0, Coord r1)
+{
+    if (y0 > y1)
+        return;
+    const Coord y = y0 + (y1 - y0) / 2;
+    const Coord r_min = std::max({r0, rows.top, y - rows.last}),
+                r_max = std::min({r1, rows.bottom, y - rows.first});
+    const auto end_from = [&](Coord r) {
+        const Extent& run = row_runs_[static_cast<std::size_t>(r - rows.top)];
+        const Fraction c = hull_[static_cast<std::size_t>(y - r - rows.first)];
+        return Fraction{(right ? -run.right : run.left) * c.den + c.num, c.den};
+    };
+    Coord best = r_min;
+    Fraction least = end_from(r_min);
+    for (Coord r = r_min + 1; r <= r_max; ++r) {
+        const Fraction end = end_from(r);
+        if (Wide{end.num} * least.den < Wide{least.num} * end.den) {
+            best = r;
+            least = end;
+        }
+    }
+    const auto end = static_cast<Coord>(ceil_div(least.num, least.den));
+    Extent& span = covered_[static_cast<std::size_t>(y - rows.from)];
+    if (right)
+        span.right = disc_[0].x0 + disc_[0].x1 - end;
+    else
+        span.left = end;
+    cover_by_hull(rows, right, y0, y - 1, r0, best);
+    cover_by_hull(rows, right, y + 1, y1, best, r1);
 }
 
 } // namespace
 
-void wide_path(const Canvas& canvas, std::span<const Point> points, bool closed, Coord width, const Ink& ink)
+void wide_path(const Canvas& canvas, std::span<const Point> points, bool closed, Coord width, const Ink& ink,
+               StrokeMemory& memory)
 {
-    const std::size_t n = points.size();
-    if (n == 0 || canvas.width <= 0 || canvas.height <= 0)
+    if (points.empty() || canvas.width <= 0 || canvas.height <= 0)
         return;
-    const Coord top = 0, bottom = canvas.height - 1;
-    const Stamp disc = disc_stamp(width);
-    // What the band of a diagonal step adds to its discs, by step: (1, 1), (1, -1), (-1, 1),
-    // (-1, -1); made at the first such step.
-    std::array<Stamp, 4> excess;
-    std::array<const Stamp*, 4> excessOf{};
-    auto keep = [&](Coord y, Coord x0, Coord x1) { paint_span(canvas, y, x0, x1, ink); };
-    // A point farther than this from the surface brings nothing onto it: neither its disc nor
-    // the band of a step to its neighbour.
-    const Coord reach = width / 2 + 4;
-    auto within = [&](Point p) {
-        return p.x >= -reach && p.x < canvas.width + reach && p.y >= top - reach && p.y <= bottom + reach;
-    };
-    // Most paths lie near the surface throughout: their points need no test one by one.
-    Point least = points[0], most = points[0];
-    for (const Point& p : points) {
-        least = {std::min(least.x, p.x), std::min(least.y, p.y)};
-        most = {std::max(most.x, p.x), std::max(most.y, p.y)};
-    }
-    const bool allNear = within(least) && within(most);
-    auto near = [&](Point p) { return allNear || within(p); };
-    // The discs go by pieces: runs of near points, each a neighbour of the one before, whose
-    // rows never turn back.
-    std::size_t pieceStart = 0;
-    Coord direction = 0; // the way the rows of the current piece go: 1, -1 or not yet 0
-    // Diagonal steps, whose bands add a few pixels to the discs: painted with their piece, a
-    // band row that overlaps or touches the piece's span of its row as part of that span.
-    struct Step {
-        Point from;
-        const Stamp* excess;
-    };
-    thread_local std::vector<Step> stepsScratch; // scratch, as in piece_spans
-    thread_local std::vector<Extent> coveredScratch;
-    std::vector<Step>& steps = stepsScratch;
-    std::vector<Extent>& covered = coveredScratch;
-    steps.clear();
-    auto endPiece = [&](std::size_t end) {
-        Coord from = 0;
-        covered.clear();
-        if (end > pieceStart)
-            from = piece_spans(points.subspan(pieceStart, end - pieceStart), disc, top, bottom, covered);
-        for (const Step& step : steps) {
-            const Point p = step.from;
-            for (const StampSpan& b : *step.excess) {
-                const Coord y = p.y + b.y, x0 = p.x + b.x0, x1 = p.x + b.x1;
-                const auto row = static_cast<std::size_t>(y - from); // huge for a row above `from`
-                if (row < covered.size() && x0 <= covered[row].right + 1 && x1 + 1 >= covered[row].left) {
-                    covered[row] = {std::min(covered[row].left, x0), std::max(covered[row].right, x1)};
-                } else {
-                    keep(y, x0, x1);
-                }
-            }
-        }
-        for (std::size_t k = 0; k < covered.size(); ++k)
-            keep(from + static_cast<Coord>(k), covered[k].left, covered[k].right);
-        steps.clear();
-        pieceStart = end;
-        direction = 0;
-    };
-    // A diagonal step from point k by (dx, dy) is kept with its excess when there is one: most
-    // pens' discs leave nothing for its band to add.
-    auto make_excess = [&](Coord dx, Coord dy) {
-        const std::size_t kind = (dx < 0 ? 2 : 0) + (dy < 0 ? 1 : 0);
-        excess[kind] = band_excess({dx, dy}, width, disc);
-        return excessOf[kind] = &excess[kind];
-    };
-    auto diagonal = [&](std::size_t k, Coord dx, Coord dy) __attribute__((always_inline))
-    {
-        const Stamp* stamp = excessOf[(dx < 0 ? 2 : 0) + (dy < 0 ? 1 : 0)];
-        if (!stamp)
-            stamp = make_excess(dx, dy);
-        if (!stamp->empty())
-            steps.push_back({points[k], stamp});
-    };
-    for (std::size_t k = 0; k < n; ++k) {
-        // Between near points, a step to a neighbour that keeps the piece going (level, or in its
-        // direction) adds nothing but the discs at its ends and, diagonal, its band's excess.
-        if (allNear && direction != 0) {
-            for (; k + 1 < n; ++k) {
-                const Coord dx = points[k + 1].x - points[k].x, dy = points[k + 1].y - points[k].y;
-                if ((dy != 0 && dy != direction) || dx < -1 || dx > 1 || (dx == 0 && dy == 0))
-                    break;
-                if (dx != 0 && dy != 0)
-                    diagonal(k, dx, dy);
-            }
-        }
-        Point p = points[k];
-        bool pNear = near(p);
-        // A run of neighbours along a row, near at both ends, is near throughout: its steps add
-        // nothing to its discs and leave its piece going on, so it is passed over in one go.
-        if (pNear && k + 1 < n && points[k + 1].y == p.y && std::abs(points[k + 1].x - p.x) == 1) {
-            const Coord step = points[k + 1].x - p.x;
-            std::size_t end = k + 1;
-            while (end + 1 < n && points[end + 1].y == p.y && points[end + 1].x == points[end].x + step)
-                ++end;
-            if (near(points[end])) {
-                k = end;
-                p = points[k];
-            }
-        }
-        if (!pNear) {
-            endPiece(k);
-            pieceStart = k + 1;
-        }
-        const bool segment = k + 1 < n || (closed && n > 1);
-        const Point q = points[k + 1 < n ? k + 1 : 0];
-        const bool neighbours = adjacent(p, q);
-        if (segment && !neighbours && (p.x == q.x || p.y == q.y)) {
-            // The band of a straight segment is an upright box: its rows y0..y1 - 1, its columns
-            // x0..x1 - 1, as the polygon scan takes them.
-            const auto corners = band(p, q, width);
-            Coord x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-            for (const Point& c : corners) {
-                x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
-                y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
-            }
-            if (x0 < x1)
-                for (Coord y = std::max(y0, top); y <= std::min(y1 - 1, bottom); ++y)
-                    keep(y, x0, x1 - 1);
-        } else if (segment && !neighbours) {
-            scan_polygon(band(p, q, width), top, bottom, keep);
-        } else if (segment && p.x != q.x && p.y != q.y && (pNear || near(q))) {
-            diagonal(k, q.x - p.x, q.y - p.y);
-        }
-        if (k + 1 == n || !pNear)
-            continue;
-        const Coord dy = q.y - p.y;
-        if (!neighbours) {
-            endPiece(k + 1);
-        } else if (dy != 0 && direction != 0 && dy != direction) {
-            endPiece(k); // a piece that turns back: the next one goes on from this point
-        }
-        if (neighbours && dy != 0 && direction == 0)
-            direction = dy;
-    }
-    endPiece(n);
-    trim_scratch(steps);
-    trim_scratch(covered);
+    WideStroke(canvas, points, width, ink, memory.buffers()).stroke(closed);
 }
 
 } // namespace gdi::raster

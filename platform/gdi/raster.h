@@ -4,6 +4,7 @@
 // overflow.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -80,10 +81,28 @@ std::vector<Coord> ellipse_region_insets(Coord width, Coord height);
 // the rows the walk did not reach empty.
 bool ellipse_region_complete(Coord width, Coord height);
 
+// The working memory of wide_path, kept by the surface it draws on from one figure to the
+// next (memory given back after every figure would be faulted in again at the next); a buffer
+// a huge figure left larger than a megabyte is given back after it.
+class StrokeMemory {
+public:
+    StrokeMemory();
+    ~StrokeMemory();
+    StrokeMemory(const StrokeMemory&) = delete;
+    StrokeMemory& operator=(const StrokeMemory&) = delete;
+
+    struct Buffers; // raster.cpp's own
+    Buffers& buffers() { return *buffers_; }
+
+private:
+    std::unique_ptr<Buffers> buffers_;
+};
+
 // Strokes a path with a solid pen `width` pixels wide (more than 1): each segment is a band
 // centred on it, each vertex a disc. A closed path joins its last point to its first. The
 // work goes with the rows the pen reaches on the surface and the points near enough to reach
 // it, whatever the pen's width.
-void wide_path(const Canvas& canvas, std::span<const Point> points, bool closed, Coord width, const Ink& ink);
+void wide_path(const Canvas& canvas, std::span<const Point> points, bool closed, Coord width, const Ink& ink,
+               StrokeMemory& memory);
 
 } // namespace gdi::raster

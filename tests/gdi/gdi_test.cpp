@@ -1,6 +1,7 @@
 // The drawing layer's objects, trace, pixel examples and hostile input.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <vector>
 
@@ -264,12 +265,14 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // Drawn on a small surface, a wide-pen figure paints the same pixels as the same window of
-// it drawn whole on a large one: what lies off the surface is skipped, not lost.
+// it drawn whole on a large one: what lies off the surface is skipped, not lost. A pen wide
+// against the rows it reaches finds its outline's ends through the disc's hull, one on a few
+// rows looks at every disc: the strips of few rows hold the two ways to each other.
 TEST(GdiClipping, ASmallSurfaceShowsItsWindowOfTheWholeFigure)
 {
     constexpr int kSize = 400;
     gdi::Surface whole(kSize, kSize);
-    for (const int pen : {1, 2, 6, 7, 60}) {
+    for (const int pen : {1, 2, 6, 7, 60, 301}) {
         for (int figure = 0; figure < 4; ++figure) {
             auto draw = [&](gdi::Surface& s, int dx, int dy) {
                 s.fill(kWhite);
@@ -303,9 +306,11 @@ TEST(GdiClipping, ASmallSurfaceShowsItsWindowOfTheWholeFigure)
                 gdi::DeleteObject(b);
             };
             draw(whole, 0, 0);
-            for (const auto& [x, y] : {std::pair{0, 0}, std::pair{170, 5}, std::pair{336, 300},
-                                       std::pair{-20, 180}, std::pair{150, 150}}) {
-                gdi::Surface window(64, 48);
+            for (const auto& [x, y, width, height] :
+                 {std::array{0, 0, 64, 48}, std::array{170, 5, 64, 48}, std::array{336, 300, 64, 48},
+                  std::array{-20, 180, 64, 48}, std::array{150, 150, 64, 48}, std::array{0, 37, kSize, 3},
+                  std::array{-5, 198, kSize + 10, 5}, std::array{0, 396, kSize, 4}}) {
+                gdi::Surface window(width, height);
                 draw(window, x, y);
                 int differences = 0;
                 for (int wy = 0; wy < window.height(); ++wy)
