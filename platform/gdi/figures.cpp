@@ -81,7 +81,7 @@ struct Tools {
     bool pen = false;                // false for a null pen
     Coord width = 1;
     raster::ThinPen thin;
-    raster::StrokeMemory* memory = nullptr; // the surface's, for wide pens
+    raster::StrokeMemory* memory = nullptr; // the surface's
 };
 
 std::optional<Tools> tools_of(HDC dc)
@@ -190,8 +190,7 @@ void draw_rounded(Tools& tools, const Box& box, Coord cw, Coord ch)
     if (!tools.pen)
         return;
     const auto quarter = raster::ellipse_quarter(cw, ch);
-    thread_local std::vector<Point> path_scratch; // scratch (raster::trim_scratch)
-    std::vector<Point>& path = path_scratch;      // its thread's storage looked up once
+    std::vector<Point>& path = tools.memory->outline;
     // Laid out from its end: the corner, then its mirror left to right taken backwards, then
     // the mirror top to bottom of those two taken backwards; the whole path runs the other way.
     const std::size_t q = quarter.size();

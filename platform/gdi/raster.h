@@ -81,15 +81,18 @@ std::vector<Coord> ellipse_region_insets(Coord width, Coord height);
 // the rows the walk did not reach empty.
 bool ellipse_region_complete(Coord width, Coord height);
 
-// The working memory of wide_path, kept by the surface it draws on from one figure to the
-// next (memory given back after every figure would be faulted in again at the next); a buffer
-// a huge figure left larger than a megabyte is given back after it.
+// The working memory of the figures (a rounded figure's outline, wide_path's buffers), kept by
+// the surface they draw on from one figure to the next (memory given back after every figure
+// would be faulted in again at the next); a buffer a huge figure left larger than a megabyte
+// is given back after it.
 class StrokeMemory {
 public:
     StrokeMemory();
     ~StrokeMemory();
     StrokeMemory(const StrokeMemory&) = delete;
     StrokeMemory& operator=(const StrokeMemory&) = delete;
+
+    std::vector<Point> outline; // a rounded figure's outline, laid out before it is stroked
 
     struct Buffers; // raster.cpp's own
     Buffers& buffers() { return *buffers_; }
