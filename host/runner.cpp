@@ -1,6 +1,7 @@
 #include "host/runner.h"
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -146,6 +147,9 @@ public:
     void expect_error(const Step& step, const std::optional<Failure>& pending);
 
 private:
+    using Action = void (Runner::*)(const Step&);
+    static const std::map<Op, Action> kActions;
+
     Control& control()
     {
         if (!control_)
@@ -159,162 +163,184 @@ private:
         return *library_;
     }
 
+    // The library and the control's life.
+    void load(const Step& step) { library_ = container_.load(step.path); }
+    void register_server(const Step&) { check(library().DllRegisterServer(), "register"); }
+    void unregister_server(const Step&) { check(library().DllUnregisterServer(), "unregister"); }
+    void create(const Step& step);
+    void release(const Step&) { control().release(); }
+
+    // Properties, size, saving and what the control shows.
+    void size(const Step& step) { control().size(f32(step, 0), f32(step, 1)); }
+    void set(const Step& step) { control().set(step.name, step.value); }
+    void get(const Step& step) { out_ << step.name << " = " << to_text(control().get(step.name)) << "\n"; }
+    void save(const Step& step) { control().Save(step.path); }
+    void layout(const Step& step);
+    void render(const Step& step);
+
+    // Input.
+    void focus(const Step&) { control().focus(); }
+    void blur(const Step&) { control().blur(); }
+    void mouse_down(const Step& step)
+    {
+        control().mouse_down(i16(step, 0), i16(step, 1), f32(step, 2), f32(step, 3));
+    }
+    void mouse_move(const Step& step)
+    {
+        control().mouse_move(i16(step, 0), i16(step, 1), f32(step, 2), f32(step, 3));
+    }
+    void mouse_up(const Step& step) { control().mouse_up(i16(step, 0), i16(step, 1), f32(step, 2), f32(step, 3)); }
+    void click(const Step& step) { control().click(f32(step, 0), f32(step, 1)); }
+    void dblclick(const Step& step) { control().dblclick(f32(step, 0), f32(step, 1)); }
+    void key_down(const Step& step) { control().key_down(i16(step, 0), i16(step, 1)); }
+    void key_up(const Step& step) { control().key_up(i16(step, 0), i16(step, 1)); }
+    void key_press(const Step& step) { control().key_press(i16(step, 0)); }
+    void alt(const Step& step);
+
+    // Expectations.
+    void expect(const Step& step);
+    void expect_events(const Step& step) { expect_lines(step, control().take_log()); }
+    void expect_bag(const Step& step) { expect_lines(step, bag_lines(control().saved_bag())); }
+    void expect_layout(const Step& step);
+    void expect_file(const Step& step);
+    void expect_pixel(const Step& step);
+
+    static std::int16_t i16(const Step& step, std::size_t i) { return static_cast<std::int16_t>(step.numbers[i]); }
+    static float f32(const Step& step, std::size_t i) { return static_cast<float>(step.numbers[i]); }
+    static void expect_lines(const Step& step, const std::vector<std::string>& got)
+    {
+        if (got != step.block)
+            throw Mismatch{lines_text(step.block), lines_text(got)};
+    }
+
     std::ostream& out_;
     Container container_;
     std::shared_ptr<Library> library_;
     std::unique_ptr<Control> control_;
 };
 
+const std::map<Op, Runner::Action> Runner::kActions = {
+    {Op::Load, &Runner::load},
+    {Op::Register, &Runner::register_server},
+    {Op::Unregister, &Runner::unregister_server},
+    {Op::Create, &Runner::create},
+    {Op::Size, &Runner::size},
+    {Op::Set, &Runner::set},
+    {Op::Get, &Runner::get},
+    {Op::Expect, &Runner::expect},
+    {Op::ExpectEvents, &Runner::expect_events},
+    {Op::ExpectBag, &Runner::expect_bag},
+    {Op::ExpectFile, &Runner::expect_file},
+    {Op::ExpectLayout, &Runner::expect_layout},
+    {Op::ExpectPixel, &Runner::expect_pixel},
+    {Op::Focus, &Runner::focus},
+    {Op::Blur, &Runner::blur},
+    {Op::MouseDown, &Runner::mouse_down},
+    {Op::MouseMove, &Runner::mouse_move},
+    {Op::MouseUp, &Runner::mouse_up},
+    {Op::Click, &Runner::click},
+    {Op::DblClick, &Runner::dblclick},
+    {Op::KeyDown, &Runner::key_down},
+    {Op::KeyUp, &Runner::key_up},
+    {Op::KeyPress, &Runner::key_press},
+    {Op::Alt, &Runner::alt},
+    {Op::Save, &Runner::save},
+    {Op::Layout, &Runner::layout},
+    {Op::Render, &Runner::render},
+    {Op::Release, &Runner::release},
+};
+
+// Every step but `expect error`, which runs through expect_error.
 void Runner::run(const Step& step)
 {
-    auto i16 = [&](std::size_t i) { return static_cast<std::int16_t>(step.numbers[i]); };
-    auto f32 = [&](std::size_t i) { return static_cast<float>(step.numbers[i]); };
-    switch (step.op) {
-    case Op::Load:
-        library_ = container_.load(step.path);
-        break;
-    case Op::Register:
-        check(library().DllRegisterServer(), "register");
-        break;
-    case Op::Unregister:
-        check(library().DllUnregisterServer(), "unregister");
-        break;
-    case Op::Create:
-        control_.reset();
-        if (step.path.empty()) {
-            control_ = container_.create(step.name);
-        } else {
-            // A bag file that cannot be read gives no control. A restore that
-            // fails in the control's own reading keeps the control as far as
-            // it read, as a failing set keeps the value it stored: what was
-            // saved comes back, with the failure it gave when it was set.
-            bag::PropertyBag bag = read_bag(step.path);
-            control_ = container_.place(step.name);
-            control_->Load(bag, step.path);
-        }
-        break;
-    case Op::Size:
-        control().size(f32(0), f32(1));
-        break;
-    case Op::Set:
-        control().set(step.name, step.value);
-        break;
-    case Op::Get:
-        out_ << step.name << " = " << to_text(control().get(step.name)) << "\n";
-        break;
-    case Op::Expect: {
-        com::Variant got = control().get(step.name);
-        if (!same(step.value, got))
-            throw Mismatch{to_text(step.value), to_text(got)};
-        break;
-    }
-    case Op::ExpectError:
+    auto action = kActions.find(step.op);
+    if (action == kActions.end())
         throw std::logic_error("expect error runs through expect_error");
-    case Op::ExpectEvents: {
-        std::vector<std::string> got = control().take_log();
-        if (got != step.block)
-            throw Mismatch{lines_text(step.block), lines_text(got)};
-        break;
+    (this->*action->second)(step);
+}
+
+void Runner::create(const Step& step)
+{
+    control_.reset();
+    if (step.path.empty()) {
+        control_ = container_.create(step.name);
+        return;
     }
-    case Op::ExpectBag: {
-        std::vector<std::string> got = bag_lines(control().saved_bag());
-        if (got != step.block)
-            throw Mismatch{lines_text(step.block), lines_text(got)};
-        break;
+    // A bag file that cannot be read gives no control. A restore that fails
+    // in the control's own reading keeps the control as far as it read, as a
+    // failing set keeps the value it stored: what was saved comes back, with
+    // the failure it gave when it was set.
+    bag::PropertyBag bag = read_bag(step.path);
+    control_ = container_.place(step.name);
+    control_->Load(bag, step.path);
+}
+
+void Runner::layout(const Step&)
+{
+    for (const std::string& line : layout_lines(control()))
+        out_ << line << "\n";
+}
+
+void Runner::render(const Step& step)
+{
+    com::Rgba image = control().render();
+    std::vector<std::uint8_t> bytes(image.pixels.size() * 4);
+    for (std::size_t i = 0; i < image.pixels.size(); ++i)
+        for (int b = 0; b < 4; ++b)
+            bytes[i * 4 + b] = static_cast<std::uint8_t>(image.pixels[i] >> (8 * b));
+    try {
+        write_png(step.path, image.width, image.height, bytes);
+    } catch (const std::runtime_error& error) {
+        throw Failure(com::from_failure(kFileAccess),
+                      describe(com::from_failure(kFileAccess)) + " (" + error.what() + ")");
     }
-    case Op::ExpectFile: {
-        std::string first = read_file(step.path), second = read_file(step.path2);
-        if (first != second)
-            throw Mismatch{"\"" + step.path2 + "\" the same as \"" + step.path +
-                               "\":" + lines_text(bag_lines(first)),
-                           lines_text(bag_lines(second))};
-        break;
-    }
-    case Op::Focus:
-        control().focus();
-        break;
-    case Op::Blur:
-        control().blur();
-        break;
-    case Op::MouseDown:
-        control().mouse_down(i16(0), i16(1), f32(2), f32(3));
-        break;
-    case Op::MouseMove:
-        control().mouse_move(i16(0), i16(1), f32(2), f32(3));
-        break;
-    case Op::MouseUp:
-        control().mouse_up(i16(0), i16(1), f32(2), f32(3));
-        break;
-    case Op::Click:
-        control().click(f32(0), f32(1));
-        break;
-    case Op::DblClick:
-        control().dblclick(f32(0), f32(1));
-        break;
-    case Op::KeyDown:
-        control().key_down(i16(0), i16(1));
-        break;
-    case Op::KeyUp:
-        control().key_up(i16(0), i16(1));
-        break;
-    case Op::KeyPress:
-        control().key_press(i16(0));
-        break;
-    case Op::Alt:
-        if (control().matches_access_key(i16(0)))
-            control().access_key(i16(0));
-        break;
-    case Op::Save:
-        control().Save(step.path);
-        break;
-    case Op::Layout:
-        for (const std::string& line : layout_lines(control()))
-            out_ << line << "\n";
-        break;
-    case Op::ExpectLayout: {
-        std::vector<std::string> got = layout_lines(control());
-        for (std::string& line : got)
-            line = line.substr(line.find_first_not_of(' '));
-        if (got != step.block)
-            throw Mismatch{lines_text(step.block), lines_text(got)};
-        break;
-    }
-    case Op::ExpectPixel: {
-        com::Rgba image = control().render();
-        int x = static_cast<int>(step.numbers[0]), y = static_cast<int>(step.numbers[1]);
-        if (x < 0 || y < 0 || x >= image.width || y >= image.height)
-            throw std::runtime_error("pixel " + std::to_string(x) + " " + std::to_string(y) +
-                                     " lies outside the " + std::to_string(image.width) + " x " +
-                                     std::to_string(image.height) + " render");
-        std::uint32_t pixel = image.pixels[static_cast<std::size_t>(y) * image.width + x];
-        const auto [red, green, blue] = screen::channels(pixel); // RGBA bytes in memory order
-        std::string got = pixel >> 24 == 0
-                              ? "transparent"
-                              : std::to_string(red) + " " + std::to_string(green) + " " + std::to_string(blue);
-        std::string expected = std::to_string(int(step.numbers[2])) + " " + std::to_string(int(step.numbers[3])) +
-                               " " + std::to_string(int(step.numbers[4]));
-        if (got != expected)
-            throw Mismatch{expected, got};
-        break;
-    }
-    case Op::Render: {
-        com::Rgba image = control().render();
-        std::vector<std::uint8_t> bytes(image.pixels.size() * 4);
-        for (std::size_t i = 0; i < image.pixels.size(); ++i)
-            for (int b = 0; b < 4; ++b)
-                bytes[i * 4 + b] = static_cast<std::uint8_t>(image.pixels[i] >> (8 * b));
-        try {
-            write_png(step.path, image.width, image.height, bytes);
-        } catch (const std::runtime_error& error) {
-            throw Failure(com::from_failure(kFileAccess),
-                          describe(com::from_failure(kFileAccess)) + " (" + error.what() + ")");
-        }
-        break;
-    }
-    case Op::Release:
-        control().release();
-        break;
-    }
+}
+
+void Runner::alt(const Step& step)
+{
+    if (control().matches_access_key(i16(step, 0)))
+        control().access_key(i16(step, 0));
+}
+
+void Runner::expect(const Step& step)
+{
+    com::Variant got = control().get(step.name);
+    if (!same(step.value, got))
+        throw Mismatch{to_text(step.value), to_text(got)};
+}
+
+void Runner::expect_layout(const Step& step)
+{
+    std::vector<std::string> got = layout_lines(control());
+    for (std::string& line : got)
+        line = line.substr(line.find_first_not_of(' '));
+    expect_lines(step, got);
+}
+
+void Runner::expect_file(const Step& step)
+{
+    std::string first = read_file(step.path), second = read_file(step.path2);
+    if (first != second)
+        throw Mismatch{"\"" + step.path2 + "\" the same as \"" + step.path + "\":" + lines_text(bag_lines(first)),
+                       lines_text(bag_lines(second))};
+}
+
+void Runner::expect_pixel(const Step& step)
+{
+    com::Rgba image = control().render();
+    int x = static_cast<int>(step.numbers[0]), y = static_cast<int>(step.numbers[1]);
+    if (x < 0 || y < 0 || x >= image.width || y >= image.height)
+        throw std::runtime_error("pixel " + std::to_string(x) + " " + std::to_string(y) + " lies outside the " +
+                                 std::to_string(image.width) + " x " + std::to_string(image.height) + " render");
+    std::uint32_t pixel = image.pixels[static_cast<std::size_t>(y) * image.width + x];
+    const auto [red, green, blue] = screen::channels(pixel); // RGBA bytes in memory order
+    std::string got = pixel >> 24 == 0
+                          ? "transparent"
+                          : std::to_string(red) + " " + std::to_string(green) + " " + std::to_string(blue);
+    std::string expected = std::to_string(int(step.numbers[2])) + " " + std::to_string(int(step.numbers[3])) +
+                           " " + std::to_string(int(step.numbers[4]));
+    if (got != expected)
+        throw Mismatch{expected, got};
 }
 
 void Runner::expect_error(const Step& step, const std::optional<Failure>& pending)

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -65,9 +66,19 @@ bool parse_number(const std::string& word, double& out)
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
+// The lines of a script and the one being read.
+struct Lines {
+    std::vector<std::string> text;
+    std::size_t index = 0;
+};
+
 class LineReader {
 public:
-    LineReader(std::vector<Token> tokens, int line) : tokens_(std::move(tokens)), line_(line) {}
+    LineReader(std::vector<Token> tokens, int line, Lines* lines = nullptr)
+        : tokens_(std::move(tokens)),
+          line_(line),
+          lines_(lines)
+    {}
 
     bool done() const { return next_ >= tokens_.size(); }
     [[noreturn]] void error(const std::string& message) const { throw ScriptError(line_, message); }
@@ -115,11 +126,13 @@ public:
         if (!done())
             error("unexpected " + tokens_[next_].text + " at the end of the line");
     }
+    std::vector<std::string> block(const std::string& step);
 
 private:
     std::vector<Token> tokens_;
     std::size_t next_ = 0;
     int line_;
+    Lines* lines_;
 };
 
 com::Variant LineReader::literal()
@@ -199,13 +212,163 @@ std::string normalize(const std::string& text)
     return out;
 }
 
-const std::map<std::string, Op> kSimpleSteps = {
-    {"register", Op::Register}, {"unregister", Op::Unregister}, {"focus", Op::Focus},
-    {"blur", Op::Blur},         {"layout", Op::Layout},         {"release", Op::Release},
+// The lines after the step up to the line `end`, blanks collapsed, comments
+// and empty lines left out.
+std::vector<std::string> LineReader::block(const std::string& step)
+{
+    end();
+    std::vector<std::string> block;
+    while (++lines_->index < lines_->text.size()) {
+        std::string line = normalize(lines_->text[lines_->index]);
+        if (line == "end")
+            return block;
+        if (!line.empty() && line[0] != '#')
+            block.push_back(line);
+    }
+    error(step + " without its closing end");
+}
+
+// What a step is and how it reads the rest of its line.
+struct Command {
+    Op op;
+    std::function<void(LineReader&, Step&)> read;
+};
+using Commands = std::map<std::string, Command>;
+
+auto path(const char* what)
+{
+    return [what](LineReader& in, Step& step) { step.path = in.quoted(what); };
+}
+
+void read_xy(LineReader& in, Step& step)
+{
+    step.numbers = {in.number("x"), in.number("y")};
+}
+
+void read_mouse(LineReader& in, Step& step)
+{
+    step.numbers = {in.short_integer("the button"), in.short_integer("the shift state"), in.number("x"),
+                    in.number("y")};
+}
+
+void read_key(LineReader& in, Step& step)
+{
+    step.numbers = {in.short_integer("the key code"), in.short_integer("the shift state")};
+}
+
+void read_create(LineReader& in, Step& step)
+{
+    step.name = in.word("a ProgID or class id");
+    if (!in.done()) {
+        if (in.word("from") != "from")
+            in.error("expected: create ProgID from \"bag file\"");
+        step.path = in.quoted("the bag file");
+    }
+}
+
+void read_alt(LineReader& in, Step& step)
+{
+    std::string key = in.word("a key");
+    std::optional<std::int64_t> code = scripting::to_integer(key);
+    if (key.size() == 1 && std::isalnum(static_cast<unsigned char>(key[0])))
+        code = std::toupper(static_cast<unsigned char>(key[0]));
+    else if (!code || *code < 0 || *code > 255)
+        in.error("expected a letter, a digit or a key code from 0 to 255, got " + key);
+    step.numbers = {static_cast<double>(*code)};
+}
+
+// A run-time error number, or any failure code the platform returns (a code
+// that carries a run-time error stands for its number).
+void read_error(LineReader& in, Step& step)
+{
+    std::string text = in.word("an error number");
+    std::optional<std::int64_t> code = scripting::to_integer(text);
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        code = scripting::to_integer(std::string_view(text).substr(2), 16);
+    const bool number = code && *code >= 1 && *code <= 0xFFFF;
+    const bool failure = code && *code >= 0x80000000LL && *code <= 0xFFFFFFFFLL;
+    const auto hr = static_cast<com::HRESULT>(static_cast<std::uint32_t>(code ? *code : 0));
+    const std::int64_t expected = !code ? 0 : failure && com::is_failure(hr) ? com::failure_number(hr) : *code;
+    // 0x800A0000 stands for the run-time error 0, which no step fails with.
+    if ((!number && !failure) || expected == 0)
+        in.error("expected an error number (1 to 65535) or a failure code (0x80000000 to "
+                 "0xFFFFFFFF, not 0x800A0000), got " +
+                 text);
+    step.numbers = {static_cast<double>(expected)};
+}
+
+auto block(const char* what)
+{
+    return [what](LineReader& in, Step& step) { step.block = in.block(std::string("expect ") + what); };
+}
+
+// What follows `expect`; any other word names a property.
+const Commands kExpectations = {
+    {"error", {Op::ExpectError, read_error}},
+    {"file",
+     {Op::ExpectFile,
+      [](LineReader& in, Step& step) {
+          step.path = in.quoted("the first file");
+          step.path2 = in.quoted("the second file");
+      }}},
+    {"pixel",
+     {Op::ExpectPixel,
+      [](LineReader& in, Step& step) {
+          step.numbers = {in.short_integer("x"), in.short_integer("y"), in.short_integer("red"),
+                          in.short_integer("green"), in.short_integer("blue")};
+      }}},
+    {"events", {Op::ExpectEvents, block("events")}},
+    {"bag", {Op::ExpectBag, block("bag")}},
+    {"layout", {Op::ExpectLayout, block("layout")}},
 };
 
-const std::map<std::string, Op> kMouseSteps = {
-    {"mousedown", Op::MouseDown}, {"mousemove", Op::MouseMove}, {"mouseup", Op::MouseUp}};
+void read_expect(LineReader& in, Step& step)
+{
+    std::string what = in.word("what to expect");
+    if (auto found = kExpectations.find(what); found != kExpectations.end()) {
+        step.op = found->second.op;
+        found->second.read(in, step);
+        return;
+    }
+    step.name = what;
+    step.value = in.literal();
+}
+
+const Commands kSteps = {
+    {"load", {Op::Load, path("the library's path")}},
+    {"register", {Op::Register, {}}},
+    {"unregister", {Op::Unregister, {}}},
+    {"create", {Op::Create, read_create}},
+    {"size",
+     {Op::Size,
+      [](LineReader& in, Step& step) {
+          step.numbers = {in.number("the width"), in.number("the height")};
+      }}},
+    {"set",
+     {Op::Set,
+      [](LineReader& in, Step& step) {
+          step.name = in.word("a property name");
+          step.value = in.literal();
+      }}},
+    {"get", {Op::Get, [](LineReader& in, Step& step) { step.name = in.word("a property name"); }}},
+    {"expect", {Op::Expect, read_expect}},
+    {"focus", {Op::Focus, {}}},
+    {"blur", {Op::Blur, {}}},
+    {"mousedown", {Op::MouseDown, read_mouse}},
+    {"mousemove", {Op::MouseMove, read_mouse}},
+    {"mouseup", {Op::MouseUp, read_mouse}},
+    {"click", {Op::Click, read_xy}},
+    {"dblclick", {Op::DblClick, read_xy}},
+    {"keydown", {Op::KeyDown, read_key}},
+    {"keyup", {Op::KeyUp, read_key}},
+    {"keypress",
+     {Op::KeyPress, [](LineReader& in, Step& step) { step.numbers = {in.short_integer("the character code")}; }}},
+    {"alt", {Op::Alt, read_alt}},
+    {"save", {Op::Save, path("the bag file")}},
+    {"layout", {Op::Layout, {}}},
+    {"render", {Op::Render, path("the PNG file")}},
+    {"release", {Op::Release, {}}},
+};
 
 } // namespace
 
@@ -267,121 +430,25 @@ com::Variant parse_value(const std::string& text)
 
 std::vector<Step> parse_script(const std::string& source, const Variables& variables)
 {
-    std::vector<std::string> lines;
+    Lines lines;
     for (std::string_view line : scripting::text_lines(source))
-        lines.emplace_back(line);
+        lines.text.emplace_back(line);
 
     std::vector<Step> steps;
-    for (std::size_t index = 0; index < lines.size(); ++index) {
-        int number = static_cast<int>(index) + 1;
-        LineReader in(tokenize(lines[index], number, variables), number);
+    for (; lines.index < lines.text.size(); ++lines.index) {
+        int number = static_cast<int>(lines.index) + 1;
+        LineReader in(tokenize(lines.text[lines.index], number, variables), number, &lines);
         if (in.done())
             continue;
+        std::string command = in.word("a step");
+        auto found = kSteps.find(command);
+        if (found == kSteps.end())
+            in.error("unknown step " + command);
         Step step;
         step.line = number;
-        std::string command = in.word("a step");
-
-        if (auto simple = kSimpleSteps.find(command); simple != kSimpleSteps.end()) {
-            step.op = simple->second;
-        } else if (auto mouse = kMouseSteps.find(command); mouse != kMouseSteps.end()) {
-            step.op = mouse->second;
-            step.numbers = {in.short_integer("the button"), in.short_integer("the shift state"), in.number("x"),
-                            in.number("y")};
-        } else if (command == "load") {
-            step.op = Op::Load;
-            step.path = in.quoted("the library's path");
-        } else if (command == "create") {
-            step.op = Op::Create;
-            step.name = in.word("a ProgID or class id");
-            if (!in.done()) {
-                if (in.word("from") != "from")
-                    in.error("expected: create ProgID from \"bag file\"");
-                step.path = in.quoted("the bag file");
-            }
-        } else if (command == "size") {
-            step.op = Op::Size;
-            step.numbers = {in.number("the width"), in.number("the height")};
-        } else if (command == "set") {
-            step.op = Op::Set;
-            step.name = in.word("a property name");
-            step.value = in.literal();
-        } else if (command == "get") {
-            step.op = Op::Get;
-            step.name = in.word("a property name");
-        } else if (command == "click" || command == "dblclick") {
-            step.op = command == "click" ? Op::Click : Op::DblClick;
-            step.numbers = {in.number("x"), in.number("y")};
-        } else if (command == "keydown" || command == "keyup") {
-            step.op = command == "keydown" ? Op::KeyDown : Op::KeyUp;
-            step.numbers = {in.short_integer("the key code"), in.short_integer("the shift state")};
-        } else if (command == "keypress") {
-            step.op = Op::KeyPress;
-            step.numbers = {in.short_integer("the character code")};
-        } else if (command == "alt") {
-            step.op = Op::Alt;
-            std::string key = in.word("a key");
-            std::optional<std::int64_t> code = scripting::to_integer(key);
-            if (key.size() == 1 && std::isalnum(static_cast<unsigned char>(key[0])))
-                code = std::toupper(static_cast<unsigned char>(key[0]));
-            else if (!code || *code < 0 || *code > 255)
-                in.error("expected a letter, a digit or a key code from 0 to 255, got " + key);
-            step.numbers = {static_cast<double>(*code)};
-        } else if (command == "save" || command == "render") {
-            step.op = command == "save" ? Op::Save : Op::Render;
-            step.path = in.quoted(command == "save" ? "the bag file" : "the PNG file");
-        } else if (command == "expect") {
-            std::string what = in.word("what to expect");
-            if (what == "error") {
-                step.op = Op::ExpectError;
-                // A run-time error number, or any failure code the platform
-                // returns (a code that carries a run-time error stands for its number).
-                std::string text = in.word("an error number");
-                std::optional<std::int64_t> code = scripting::to_integer(text);
-                if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
-                    code = scripting::to_integer(std::string_view(text).substr(2), 16);
-                const bool number = code && *code >= 1 && *code <= 0xFFFF;
-                const bool failure = code && *code >= 0x80000000LL && *code <= 0xFFFFFFFFLL;
-                const auto hr = static_cast<com::HRESULT>(static_cast<std::uint32_t>(code ? *code : 0));
-                const std::int64_t expected = !code                            ? 0
-                                              : failure && com::is_failure(hr) ? com::failure_number(hr)
-                                                                               : *code;
-                // 0x800A0000 stands for the run-time error 0, which no step fails with.
-                if ((!number && !failure) || expected == 0)
-                    in.error("expected an error number (1 to 65535) or a failure code (0x80000000 to "
-                             "0xFFFFFFFF, not 0x800A0000), got " +
-                             text);
-                step.numbers = {static_cast<double>(expected)};
-            } else if (what == "file") {
-                step.op = Op::ExpectFile;
-                step.path = in.quoted("the first file");
-                step.path2 = in.quoted("the second file");
-            } else if (what == "pixel") {
-                step.op = Op::ExpectPixel;
-                step.numbers = {in.short_integer("x"), in.short_integer("y"), in.short_integer("red"),
-                                in.short_integer("green"), in.short_integer("blue")};
-            } else if (what == "events" || what == "bag" || what == "layout") {
-                step.op = what == "events" ? Op::ExpectEvents : what == "bag" ? Op::ExpectBag : Op::ExpectLayout;
-                in.end();
-                bool closed = false;
-                while (++index < lines.size()) {
-                    std::string line = normalize(lines[index]);
-                    if (line == "end") {
-                        closed = true;
-                        break;
-                    }
-                    if (!line.empty() && line[0] != '#')
-                        step.block.push_back(line);
-                }
-                if (!closed)
-                    in.error("expect " + what + " without its closing end");
-            } else {
-                step.op = Op::Expect;
-                step.name = what;
-                step.value = in.literal();
-            }
-        } else {
-            in.error("unknown step " + command);
-        }
+        step.op = found->second.op;
+        if (found->second.read)
+            found->second.read(in, step);
         in.end();
         steps.push_back(std::move(step));
     }
