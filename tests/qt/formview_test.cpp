@@ -486,12 +486,14 @@ TEST(MessageBoxes, ShowTheirTitleWholeAndNothingToMinimiseOrMaximise)
     int width = 0;
     Qt::WindowFlags flags;
     bool modal = false;
+    bool above = false; // a dialog of the window: it stays above it
     QTimer::singleShot(0, [&] {
         shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(shown, nullptr);
         width = shown->width();
         flags = shown->windowFlags();
         modal = shown->isModal();
+        above = shown->windowHandle() && shown->windowHandle()->transientParent() == view.windowHandle();
         shown->button(QMessageBox::Ok)->click();
     });
     EXPECT_EQ(form.MsgBox("x"), 1);
@@ -501,6 +503,8 @@ TEST(MessageBoxes, ShowTheirTitleWholeAndNothingToMinimiseOrMaximise)
     const int bar_height = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
     EXPECT_GE(width, QFontMetrics(bar).horizontalAdvance("Mesurane") + 2 * bar_height);
     EXPECT_TRUE(modal);
+    EXPECT_TRUE(above);
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
