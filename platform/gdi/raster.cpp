@@ -438,7 +438,14 @@ public:
     void stroke(bool closed);
 
 private:
-    void paint(Coord y, Coord x0, Coord x1);
+    void paint(Coord y, Coord x0, Coord x1)
+    {
+        if (gathered_.empty())
+            paint_span(canvas_, y, x0, x1, ink_);
+        else
+            gather(y, x0, x1);
+    }
+    void gather(Coord y, Coord x0, Coord x1);
     void paint_gathered() const;
     bool within(Point p) const;
     bool near(Point p) const { return all_near_ || within(p); }
@@ -521,9 +528,9 @@ WideStroke::~WideStroke()
     trim_scratch(gathered_);
 }
 
-// Clips the span to the surface and, when the stroke gathers, adds it to its row's run if it
-// overlaps or touches it; paints it otherwise.
-void WideStroke::paint(Coord y, Coord x0, Coord x1)
+// Clips the span to the surface and adds it to its row's run if it overlaps or touches it;
+// paints it otherwise.
+void WideStroke::gather(Coord y, Coord x0, Coord x1)
 {
     x0 = std::max<Coord>(x0, 0);
     x1 = std::min<Coord>(x1, canvas_.width - 1);
