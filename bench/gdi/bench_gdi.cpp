@@ -195,8 +195,18 @@ void Run(benchmark::State& state, Engine engine, const Figure& f, Size s)
 }
 
 // Figures at the layer's limits: box and pen of 2^18 pixels on a 64 x 48 surface, and a pen
-// of 2^18 around tall surfaces, where the discs of the outline's points reach every row.
-enum LimitFigure { kLimitEllipse, kLimitRoundRect, kLimitPolygon, kLimitLine, kLimitCornerMin };
+// of 2^18 around tall surfaces, where the discs of the outline's points reach every row; and
+// on a large surface a 7-pointed star, each of whose 14 parts (7 discs, 7 bands) covers the
+// whole surface, beside one disc covering it (one fill of the surface).
+enum LimitFigure {
+    kLimitEllipse,
+    kLimitRoundRect,
+    kLimitPolygon,
+    kLimitLine,
+    kLimitCornerMin,
+    kLimitStar,
+    kLimitDisc
+};
 
 struct Limit {
     const char* name;
@@ -220,7 +230,21 @@ const Limit kLimits[] = {
      -kLimit / 2,
      kLimit / 2,
      kLimit / 2},
+    {"Polygon, 7-pointed star on 8192x8192", {8192, 8192}, kLimitStar, 0, 0, 8192, 8192},
+    {"Polygon, one disc on 8192x8192", {8192, 8192}, kLimitDisc, 0, 0, 8192, 8192},
 };
+
+// The points of a 7-pointed star in the ellipse of a box: every third of 7 points around it.
+std::vector<gdi::POINT> star_in(int l, int t, int r, int b)
+{
+    std::vector<gdi::POINT> star;
+    for (int k = 0; k < 7; ++k) {
+        const double a = 2 * M_PI * (3 * k % 7) / 7;
+        star.push_back({static_cast<int>(std::lround((l + r) / 2.0 + (r - l) / 2.0 * std::cos(a))),
+                        static_cast<int>(std::lround((t + b) / 2.0 + (b - t) / 2.0 * std::sin(a)))});
+    }
+    return star;
+}
 
 void run_limit(benchmark::State& state, const Limit& limit)
 {
@@ -230,6 +254,9 @@ void run_limit(benchmark::State& state, const Limit& limit)
     const gdi::HGDIOBJ oldPen = gdi::SelectObject(dc, pen);
     const int l = limit.left, t = limit.top, r = limit.right, b = limit.bottom;
     const gdi::POINT box[] = {{l, t}, {r, t}, {r, b}, {l, b}};
+    const std::vector<gdi::POINT> star = star_in(l, t, r, b);
+    const gdi::POINT centre{l + (r - l) / 2, t + (b - t) / 2};
+    const gdi::POINT disc[] = {centre, centre};
     for (auto _ : state) {
         switch (limit.figure) {
         case kLimitEllipse:
@@ -247,6 +274,12 @@ void run_limit(benchmark::State& state, const Limit& limit)
             break;
         case kLimitCornerMin:
             gdi::RoundRect(dc, l, t, r, b, INT_MIN, INT_MIN);
+            break;
+        case kLimitStar:
+            gdi::Polygon(dc, star.data(), static_cast<int>(star.size()));
+            break;
+        case kLimitDisc:
+            gdi::Polygon(dc, disc, 2);
         }
         benchmark::DoNotOptimize(surface.bits());
     }

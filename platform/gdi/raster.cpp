@@ -399,6 +399,7 @@ struct StrokeMemory::Buffers {
     std::vector<Extent> row_runs;          // the piece's points' columns in each of its rows
     std::vector<Fraction> hull;            // the disc's hull, by row, once a piece needs it
     std::vector<std::size_t> hull_corners; // the hull's corners, while it is made
+    std::vector<Extent> gathered;          // the run each surface row gathers, from WideStroke::paint
 };
 
 StrokeMemory::StrokeMemory() : buffers_(std::make_unique<Buffers>())
@@ -416,10 +417,19 @@ struct PieceRows {
 // A look at a candidate through the disc's hull costs about this many looks at a disc row.
 constexpr Coord kHullLooks = 8;
 
+// A stroke gathers its rows' spans when its pen and the surface are this wide or wider; keeping
+// a row's run costs more than the pixels it saves on narrower ones (docs/gdi.md).
+constexpr Coord kGatherWidth = 64;
+
 // A wide pen stroking one path. Its discs go by pieces: runs of points near the surface, each
 // a neighbour of the one before, whose rows never turn back; a piece's discs cover one span
-// in each row, painted once. Bands of segments between points that are not neighbours are
-// painted as they come; the diagonal steps of a piece add their bands' few pixels to it.
+// in each row. Bands of segments between points that are not neighbours are scanned as they
+// come; the diagonal steps of a piece add their bands' few pixels to it. With a pen and a
+// surface kGatherWidth wide or wider, every part's spans go to the row they lie on, which
+// gathers them into one run while they overlap or touch: the runs are painted once, at the
+// end, so where the parts overlap (a pen wider than the surface covers all of it with each) a
+// pixel is written once, not once per part. A span apart from its row's run, and every span of
+// a narrower pen or surface, is painted as it comes.
 class WideStroke {
 public:
     WideStroke(const Canvas& canvas, std::span<const Point> points, Coord width, const Ink& ink,
@@ -428,13 +438,21 @@ public:
     void stroke(bool closed);
 
 private:
-    void paint(Coord y, Coord x0, Coord x1) const { paint_span(canvas_, y, x0, x1, ink_); }
+    void paint(Coord y, Coord x0, Coord x1)
+    {
+        if (gathered_.empty())
+            paint_span(canvas_, y, x0, x1, ink_);
+        else
+            gather(y, x0, x1);
+    }
+    void gather(Coord y, Coord x0, Coord x1);
+    void paint_gathered() const;
     bool within(Point p) const;
     bool near(Point p) const { return all_near_ || within(p); }
     std::size_t follow_piece(std::size_t k);
     std::size_t pass_level_run(std::size_t k) const;
     void paint_segment(std::size_t k, Point p, Point q, bool p_near);
-    void paint_straight_band(Point p, Point q) const;
+    void paint_straight_band(Point p, Point q);
     void add_diagonal(std::size_t k, Coord dx, Coord dy);
     const Stamp& excess_of(Coord dx, Coord dy);
     void end_piece(std::size_t end);
@@ -465,6 +483,9 @@ private:
     std::vector<Fraction>& hull_;
     std::vector<std::size_t>& hull_corners_;
     std::optional<bool> hull_fits_; // known once a piece asks
+    // The runs of the surface's rows the stroke can reach, from gathered_top_ down.
+    std::vector<Extent>& gathered_;
+    Coord gathered_top_ = 0;
 };
 
 WideStroke::WideStroke(const Canvas& canvas, std::span<const Point> points, Coord width, const Ink& ink,
@@ -479,7 +500,8 @@ WideStroke::WideStroke(const Canvas& canvas, std::span<const Point> points, Coor
       covered_(memory.covered),
       row_runs_(memory.row_runs),
       hull_(memory.hull),
-      hull_corners_(memory.hull_corners)
+      hull_corners_(memory.hull_corners),
+      gathered_(memory.gathered)
 {
     steps_.clear();
     Point least = points_[0], most = points_[0];
@@ -488,6 +510,12 @@ WideStroke::WideStroke(const Canvas& canvas, std::span<const Point> points, Coor
         most = {std::max(most.x, p.x), std::max(most.y, p.y)};
     }
     all_near_ = within(least) && within(most);
+    gathered_.clear();
+    if (std::min<Coord>(width_, canvas_.width) >= kGatherWidth) {
+        gathered_top_ = std::clamp<Coord>(least.y - reach_, 0, canvas_.height);
+        const Coord bottom = std::clamp<Coord>(most.y + reach_, -1, canvas_.height - 1);
+        gathered_.resize(static_cast<std::size_t>(std::max<Coord>(bottom - gathered_top_ + 1, 0)));
+    }
 }
 
 WideStroke::~WideStroke()
@@ -497,6 +525,32 @@ WideStroke::~WideStroke()
     trim_scratch(row_runs_);
     trim_scratch(hull_);
     trim_scratch(hull_corners_);
+    trim_scratch(gathered_);
+}
+
+// Clips the span to the surface and adds it to its row's run if it overlaps or touches it;
+// paints it otherwise.
+void WideStroke::gather(Coord y, Coord x0, Coord x1)
+{
+    x0 = std::max<Coord>(x0, 0);
+    x1 = std::min<Coord>(x1, canvas_.width - 1);
+    const auto row = static_cast<std::size_t>(y - gathered_top_); // huge for a row above the top
+    if (x0 > x1 || row >= gathered_.size())
+        return paint_span(canvas_, y, x0, x1, ink_); // nothing, or a row beyond the stroke's reach
+    Extent& run = gathered_[row];
+    if (run.left > run.right) {
+        run = {x0, x1};
+    } else if (x0 <= run.right + 1 && x1 + 1 >= run.left) {
+        run = {std::min(run.left, x0), std::max(run.right, x1)};
+    } else {
+        paint_span(canvas_, y, x0, x1, ink_);
+    }
+}
+
+void WideStroke::paint_gathered() const
+{
+    for (std::size_t k = 0; k < gathered_.size(); ++k)
+        paint_span(canvas_, gathered_top_ + static_cast<Coord>(k), gathered_[k].left, gathered_[k].right, ink_);
 }
 
 bool WideStroke::within(Point p) const
@@ -535,6 +589,7 @@ void WideStroke::stroke(bool closed)
             direction_ = dy;
     }
     end_piece(n);
+    paint_gathered();
 }
 
 // Between near points, a step to a neighbour that keeps the piece going (level, or in its
@@ -588,7 +643,7 @@ void WideStroke::paint_segment(std::size_t k, Point p, Point q, bool p_near)
 
 // The band of a straight segment is an upright box: its rows y0..y1 - 1, its columns
 // x0..x1 - 1, as the polygon scan takes them.
-void WideStroke::paint_straight_band(Point p, Point q) const
+void WideStroke::paint_straight_band(Point p, Point q)
 {
     const auto corners = band(p, q, width_);
     Coord x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;

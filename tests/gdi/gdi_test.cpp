@@ -267,7 +267,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Drawn on a small surface, a wide-pen figure paints the same pixels as the same window of
 // it drawn whole on a large one: what lies off the surface is skipped, not lost. A pen wide
 // against the rows it reaches finds its outline's ends through the disc's hull, one on a few
-// rows looks at every disc: the strips of few rows hold the two ways to each other.
+// rows looks at every disc: the strips of few rows hold the two ways to each other. A pen and
+// surface 64 pixels wide or wider gather each row's spans before they are painted, narrower
+// ones paint every span as it comes: the windows 63 pixels wide hold those two ways too.
 TEST(GdiClipping, ASmallSurfaceShowsItsWindowOfTheWholeFigure)
 {
     constexpr int kSize = 400;
@@ -308,8 +310,9 @@ TEST(GdiClipping, ASmallSurfaceShowsItsWindowOfTheWholeFigure)
             draw(whole, 0, 0);
             for (const auto& [x, y, width, height] :
                  {std::array{0, 0, 64, 48}, std::array{170, 5, 64, 48}, std::array{336, 300, 64, 48},
-                  std::array{-20, 180, 64, 48}, std::array{150, 150, 64, 48}, std::array{0, 37, kSize, 3},
-                  std::array{-5, 198, kSize + 10, 5}, std::array{0, 396, kSize, 4}}) {
+                  std::array{-20, 180, 64, 48}, std::array{150, 150, 64, 48}, std::array{170, 5, 63, 48},
+                  std::array{-20, 180, 63, 48}, std::array{0, 37, kSize, 3}, std::array{-5, 198, kSize + 10, 5},
+                  std::array{0, 396, kSize, 4}}) {
                 gdi::Surface window(width, height);
                 draw(window, x, y);
                 int differences = 0;
