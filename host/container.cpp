@@ -259,6 +259,18 @@ std::unique_ptr<Control> Container::create(const std::string& progid_or_clsid)
     return placed;
 }
 
+Container::Restored Container::restore(const std::string& progid_or_clsid, const std::filesystem::path& bag_file)
+{
+    bag::PropertyBag bag = read_bag(bag_file);
+    Restored restored{place(progid_or_clsid), std::nullopt};
+    try {
+        restored.control->Load(bag, bag_file);
+    } catch (const Failure& failure) {
+        restored.failure = failure;
+    }
+    return restored;
+}
+
 // ---------------------------------------------------------------- one control
 
 Control::Control(std::shared_ptr<Library> library, com::IControl* control, const com::TypeLib* typelib,

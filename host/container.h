@@ -209,6 +209,15 @@ public:
     // (Load); create makes it new.
     std::unique_ptr<Control> place(const std::string& progid_or_clsid);
     std::unique_ptr<Control> create(const std::string& progid_or_clsid);
+    // An instance restored from a bag file. A file that cannot be read gives
+    // no control (it throws); a failure of the control's own reading keeps
+    // the control as far as it read, as a failing set keeps the value it
+    // stored, and comes back beside it.
+    struct Restored {
+        std::unique_ptr<Control> control;
+        std::optional<Failure> failure;
+    };
+    Restored restore(const std::string& progid_or_clsid, const std::filesystem::path& bag_file);
     // The ProgIDs of the registered classes that live in this library.
     std::vector<std::string> progids(const Library& library) const;
 

@@ -266,13 +266,11 @@ void Runner::create(const Step& step)
         control_ = container_.create(step.name);
         return;
     }
-    // A bag file that cannot be read gives no control. A restore that fails
-    // in the control's own reading keeps the control as far as it read, as a
-    // failing set keeps the value it stored: what was saved comes back, with
-    // the failure it gave when it was set.
-    bag::PropertyBag bag = read_bag(step.path);
-    control_ = container_.place(step.name);
-    control_->Load(bag, step.path);
+    // What was saved comes back, with the failure it gave when it was set.
+    auto restored = container_.restore(step.name, step.path);
+    control_ = std::move(restored.control);
+    if (restored.failure)
+        throw *restored.failure;
 }
 
 void Runner::layout(const Step&)

@@ -514,14 +514,10 @@ bool Window::place(const QString& progid, const QString& bag_file)
         if (bag_file.isEmpty()) {
             control = container_.create(progid.toStdString());
         } else {
-            // A bag file that cannot be read gives no control; a failure of
-            // the control's own reading keeps it as far as it read.
-            bag::PropertyBag bag = read_bag(bag_file.toStdString());
-            control = container_.place(progid.toStdString());
-            try {
-                control->Load(bag, bag_file.toStdString());
-            } catch (const Failure& failure) {
-                log_line(QString::fromStdString(failure.what()));
+            auto placed = container_.restore(progid.toStdString(), bag_file.toStdString());
+            control = std::move(placed.control);
+            if (placed.failure) {
+                log_line(QString::fromStdString(placed.failure->what()));
                 restored = false;
             }
         }
