@@ -7,6 +7,7 @@
 #include <cstring>
 #include <cwchar>
 #include <limits>
+#include <numeric>
 #include <optional>
 
 namespace gdi::raster {
@@ -136,19 +137,30 @@ void line(const Canvas& canvas, Point a, Point b, ThinPen& pen)
 namespace {
 
 // An edge crossing rows first..last: its column at the current row is the first pixel at or
-// right of the crossing, ceil(n / dy) with n = column * dy - rest, stepped row by row.
+// right of the crossing, ceil(n / dy) with n = column * dy - rest, stepped row by row. It is
+// the side of the polygon from point `side` to the next one.
 struct Edge {
     Coord first, last;
     Coord column, rest, dy, step, stepRest;
+    std::size_t side;
 };
 
-Edge edge_from(Point p, Point q, Coord first, Coord last)
+// The polygon's side from point k, top end first.
+std::pair<Point, Point> side_of(std::span<const Point> points, std::size_t k)
 {
+    const Point p = points[k], q = points[k + 1 < points.size() ? k + 1 : 0];
+    return p.y <= q.y ? std::pair{p, q} : std::pair{q, p};
+}
+
+// Side k from row `first` on.
+Edge edge_from(std::span<const Point> points, std::size_t k, Coord first, Coord last)
+{
+    const auto [p, q] = side_of(points, k);
     const Coord dx = q.x - p.x, dy = q.y - p.y;
     const Wide n = Wide{p.x} * dy + Wide{first - p.y} * dx;
     const Coord column = static_cast<Coord>(ceil_div(n, dy));
     const Coord step = static_cast<Coord>(floor_div(dx, dy));
-    return Edge{first, last, column, static_cast<Coord>(Wide{column} * dy - n), dy, step, dx - step * dy};
+    return Edge{first, last, column, static_cast<Coord>(Wide{column} * dy - n), dy, step, dx - step * dy, k};
 }
 
 void advance(Edge& e)
@@ -161,50 +173,55 @@ void advance(Edge& e)
     }
 }
 
+// Every row is scanned.
+constexpr auto every_row = [](Coord y) { return y; };
+
 // Scans a polygon in alternate mode over rows top..bottom, handing each span (row, first
-// column, last column) to `span`.
-template <class SpanSink>
-void scan_polygon(std::span<const Point> points, Coord top, Coord bottom, SpanSink&& span)
+// column, last column) to `span`. `visit(y)` gives the first row from y on that is wanted:
+// the rows it passes over are not scanned, the edges being stepped straight to the next one.
+template <class SpanSink, class RowFilter = decltype(every_row)>
+void scan_polygon(std::span<const Point> points, Coord top, Coord bottom, SpanSink&& span,
+                  const RowFilter& visit = every_row)
 {
     std::vector<Edge> edges;
     for (std::size_t k = 0; k < points.size(); ++k) {
-        Point p = points[k], q = points[k + 1 < points.size() ? k + 1 : 0];
-        if (p.y == q.y)
-            continue;
-        if (p.y > q.y)
-            std::swap(p, q);
+        const auto [p, q] = side_of(points, k);
         const Coord first = std::max(p.y, top), last = std::min(q.y - 1, bottom);
-        if (first <= last)
-            edges.push_back(edge_from(p, q, first, last));
+        if (p.y != q.y && first <= last)
+            edges.push_back(edge_from(points, k, first, last));
     }
     std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.first < b.first; });
     std::vector<Edge> active;
     std::size_t next = 0;
-    for (Coord y = edges.empty() ? bottom + 1 : edges.front().first; y <= bottom; ++y) {
-        while (next < edges.size() && edges[next].first == y)
-            active.push_back(edges[next++]);
+    for (Coord y = edges.empty() ? bottom + 1 : visit(edges.front().first); y <= bottom;) {
+        for (; next < edges.size() && edges[next].first <= y; ++next)
+            if (edges[next].last >= y)
+                active.push_back(edges[next].first == y
+                                     ? edges[next]
+                                     : edge_from(points, edges[next].side, y, edges[next].last));
         if (active.empty()) {
             if (next == edges.size())
                 break;
-            y = edges[next].first - 1;
+            y = visit(edges[next].first);
             continue;
         }
-        // The active edges by column: from one row to the next the order of a few hardly
-        // changes, which an insertion sort takes in one pass; many are sorted in n log n.
-        auto byColumn = [](const Edge& a, const Edge& b) { return a.column < b.column; };
-        if (active.size() > 32) {
-            std::sort(active.begin(), active.end(), byColumn);
-        } else {
-            for (std::size_t k = 1; k < active.size(); ++k)
-                for (std::size_t j = k; j > 0 && byColumn(active[j], active[j - 1]); --j)
-                    std::swap(active[j], active[j - 1]);
-        }
+        // The active edges by column, by insertion: two sides cross once, so over the whole
+        // scan the swaps are at most one per pair of sides, besides one pass over the edges a
+        // row. (A jump to a row further down re-steps the edges: a band has four.)
+        for (std::size_t k = 1; k < active.size(); ++k)
+            for (std::size_t j = k; j > 0 && active[j].column < active[j - 1].column; --j)
+                std::swap(active[j], active[j - 1]);
         for (std::size_t k = 0; k + 1 < active.size(); k += 2)
             if (active[k].column < active[k + 1].column)
                 span(y, active[k].column, active[k + 1].column - 1);
-        std::erase_if(active, [y](const Edge& e) { return e.last == y; });
+        const Coord following = visit(y + 1);
+        std::erase_if(active, [following](const Edge& e) { return e.last < following; });
         for (Edge& e : active)
-            advance(e);
+            if (following == y + 1)
+                advance(e);
+            else
+                e = edge_from(points, e.side, following, e.last);
+        y = following;
     }
 }
 
@@ -400,6 +417,7 @@ struct StrokeMemory::Buffers {
     std::vector<Fraction> hull;            // the disc's hull, by row, once a piece needs it
     std::vector<std::size_t> hull_corners; // the hull's corners, while it is made
     std::vector<Extent> gathered;          // the run each surface row gathers, from WideStroke::paint
+    std::vector<std::uint32_t> open;       // from each gathered row, the next one not yet whole
 };
 
 StrokeMemory::StrokeMemory() : buffers_(std::make_unique<Buffers>())
@@ -447,6 +465,7 @@ private:
     }
     void gather(Coord y, Coord x0, Coord x1);
     void paint_gathered() const;
+    Coord open_from(Coord y);
     bool within(Point p) const;
     bool near(Point p) const { return all_near_ || within(p); }
     std::size_t follow_piece(std::size_t k);
@@ -483,9 +502,14 @@ private:
     std::vector<Fraction>& hull_;
     std::vector<std::size_t>& hull_corners_;
     std::optional<bool> hull_fits_; // known once a piece asks
-    // The runs of the surface's rows the stroke can reach, from gathered_top_ down.
+    // The runs of the surface's rows the stroke can reach, from gathered_top_ down. A row
+    // whose run is whole (the surface's width) can take nothing more: open_ links each row to
+    // the next one that is not whole, itself if it is not, one past the last row if none is.
     std::vector<Extent>& gathered_;
+    std::vector<std::uint32_t>& open_;
     Coord gathered_top_ = 0;
+    // The rows of covered_ that the current piece has, from the row cover_piece returned.
+    std::size_t covered_rows_ = 0;
 };
 
 WideStroke::WideStroke(const Canvas& canvas, std::span<const Point> points, Coord width, const Ink& ink,
@@ -501,7 +525,8 @@ WideStroke::WideStroke(const Canvas& canvas, std::span<const Point> points, Coor
       row_runs_(memory.row_runs),
       hull_(memory.hull),
       hull_corners_(memory.hull_corners),
-      gathered_(memory.gathered)
+      gathered_(memory.gathered),
+      open_(memory.open)
 {
     steps_.clear();
     Point least = points_[0], most = points_[0];
@@ -511,10 +536,12 @@ WideStroke::WideStroke(const Canvas& canvas, std::span<const Point> points, Coor
     }
     all_near_ = within(least) && within(most);
     gathered_.clear();
-    if (std::min<Coord>(width_, canvas_.width) >= kGatherWidth) {
+    if (width_ >= kGatherWidth) {
         gathered_top_ = std::clamp<Coord>(least.y - reach_, 0, canvas_.height);
         const Coord bottom = std::clamp<Coord>(most.y + reach_, -1, canvas_.height - 1);
         gathered_.resize(static_cast<std::size_t>(std::max<Coord>(bottom - gathered_top_ + 1, 0)));
+        open_.resize(gathered_.size() + 1);
+        std::iota(open_.begin(), open_.end(), 0u);
     }
 }
 
@@ -526,6 +553,7 @@ WideStroke::~WideStroke()
     trim_scratch(hull_);
     trim_scratch(hull_corners_);
     trim_scratch(gathered_);
+    trim_scratch(open_);
 }
 
 // Clips the span to the surface and adds it to its row's run if it overlaps or touches it;
@@ -543,8 +571,25 @@ void WideStroke::gather(Coord y, Coord x0, Coord x1)
     } else if (x0 <= run.right + 1 && x1 + 1 >= run.left) {
         run = {std::min(run.left, x0), std::max(run.right, x1)};
     } else {
-        paint_span(canvas_, y, x0, x1, ink_);
+        return paint_span(canvas_, y, x0, x1, ink_);
     }
+    if (run.left == 0 && run.right == canvas_.width - 1)
+        open_[row] = static_cast<std::uint32_t>(row + 1);
+}
+
+// The first row from y on that can still take pixels: y itself unless it is a gathered row
+// that is whole. Links passed over are shortened on the way (path halving), so that a stroke
+// passes over the whole rows in about one look per part.
+Coord WideStroke::open_from(Coord y)
+{
+    auto k = static_cast<std::size_t>(y - gathered_top_); // huge for a row above the top
+    if (k >= gathered_.size())
+        return y;
+    while (open_[k] != k) {
+        open_[k] = open_[open_[k]];
+        k = open_[k];
+    }
+    return gathered_top_ + static_cast<Coord>(k);
 }
 
 void WideStroke::paint_gathered() const
@@ -634,8 +679,10 @@ void WideStroke::paint_segment(std::size_t k, Point p, Point q, bool p_near)
         if (p.x == q.x || p.y == q.y)
             paint_straight_band(p, q);
         else
-            scan_polygon(band(p, q, width_), 0, canvas_.height - 1,
-                         [this](Coord y, Coord x0, Coord x1) { paint(y, x0, x1); });
+            scan_polygon(
+                band(p, q, width_), 0, canvas_.height - 1,
+                [this](Coord y, Coord x0, Coord x1) { paint(y, x0, x1); },
+                [this](Coord y) { return open_from(y); });
     } else if (p.x != q.x && p.y != q.y && (p_near || near(q))) {
         add_diagonal(k, q.x - p.x, q.y - p.y);
     }
@@ -652,7 +699,8 @@ void WideStroke::paint_straight_band(Point p, Point q)
         y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
     }
     if (x0 < x1)
-        for (Coord y = std::max<Coord>(y0, 0); y <= std::min<Coord>(y1 - 1, canvas_.height - 1); ++y)
+        for (Coord y = open_from(std::max<Coord>(y0, 0)); y <= std::min<Coord>(y1 - 1, canvas_.height - 1);
+             y = open_from(y + 1))
             paint(y, x0, x1 - 1);
 }
 
@@ -678,22 +726,26 @@ const Stamp& WideStroke::excess_of(Coord dx, Coord dy)
 // the next piece at `end`.
 void WideStroke::end_piece(std::size_t end)
 {
-    covered_.clear();
+    covered_rows_ = 0;
     const Coord from = end > piece_start_ ? cover_piece(points_.subspan(piece_start_, end - piece_start_)) : 0;
+    const Coord to = from + static_cast<Coord>(covered_rows_) - 1;
     for (const Step& step : steps_) {
         const Point p = step.from;
         for (const StampSpan& b : *step.excess) {
             const Coord y = p.y + b.y, x0 = p.x + b.x0, x1 = p.x + b.x1;
-            const auto row = static_cast<std::size_t>(y - from); // huge for a row above `from`
-            if (row < covered_.size() && x0 <= covered_[row].right + 1 && x1 + 1 >= covered_[row].left) {
-                covered_[row] = {std::min(covered_[row].left, x0), std::max(covered_[row].right, x1)};
+            if (open_from(y) != y)
+                continue;
+            Extent* span = y >= from && y <= to ? &covered_[static_cast<std::size_t>(y - from)] : nullptr;
+            if (span && x0 <= span->right + 1 && x1 + 1 >= span->left) {
+                *span = {std::min(span->left, x0), std::max(span->right, x1)};
             } else {
                 paint(y, x0, x1);
             }
         }
     }
-    for (std::size_t k = 0; k < covered_.size(); ++k)
-        paint(from + static_cast<Coord>(k), covered_[k].left, covered_[k].right);
+    for (Coord y = open_from(from); y <= to; y = open_from(y + 1))
+        paint(y, covered_[static_cast<std::size_t>(y - from)].left,
+              covered_[static_cast<std::size_t>(y - from)].right);
     steps_.clear();
     piece_start_ = end;
     direction_ = 0;
@@ -702,7 +754,8 @@ void WideStroke::end_piece(std::size_t end)
 // The discs along a piece. Consecutive points' disc rows overlap or touch (the rows of a disc
 // are nested and the points one step apart), so in each row the discs cover one span: from
 // the least of (leftmost point of row r) + (left end of disc row y - r) to the greatest of the
-// right ends. Sets covered_ to those of the surface's rows, from the row it returns on.
+// right ends. Sets covered_ to those of the surface's rows that are open (open_from), from
+// the row it returns on.
 Coord WideStroke::cover_piece(std::span<const Point> piece)
 {
     const Coord row_top = std::min(piece.front().y, piece.back().y);
@@ -724,7 +777,9 @@ Coord WideStroke::cover_piece(std::span<const Point> piece)
         Extent& e = row_runs_[static_cast<std::size_t>(y - row_top)];
         e = {std::min(e.left, left), std::max(e.right, right)};
     }
-    covered_.resize(static_cast<std::size_t>(to - from + 1));
+    covered_rows_ = static_cast<std::size_t>(to - from + 1);
+    if (covered_.size() < covered_rows_)
+        covered_.resize(covered_rows_);
     const PieceRows rows{row_top, row_bottom, first, last, from, to};
     // Each row y takes the discs of the piece's rows within the disc's height: `reach` of
     // them. With few, each is looked at; with many (a pen wider than many rows of the
@@ -745,7 +800,7 @@ Coord WideStroke::cover_piece(std::span<const Point> piece)
 // Each row's span from every disc that reaches it.
 void WideStroke::cover_rows(const PieceRows& rows)
 {
-    for (Coord y = rows.from; y <= rows.to; ++y) {
+    for (Coord y = open_from(rows.from); y <= rows.to; y = open_from(y + 1)) {
         // Rows r of the piece whose disc reaches row y: first <= y - r <= last.
         const Coord r0 = std::max(rows.top, y - rows.last), r1 = std::min(rows.bottom, y - rows.first);
         Coord lo = std::numeric_limits<Coord>::max(), hi = std::numeric_limits<Coord>::min();
@@ -805,7 +860,10 @@ void WideStroke::cover_by_hull(const PieceRows& rows, bool right, Coord y0, Coor
 {
     if (y0 > y1)
         return;
-    const Coord y = y0 + (y1 - y0) / 2;
+    const Coord middle = y0 + (y1 - y0) / 2;
+    const Coord y = open_from(middle);
+    if (y > y1) // rows middle..y1 are whole: what is left lies above them
+        return cover_by_hull(rows, right, y0, middle - 1, r0, r1);
     const Coord r_min = std::max({r0, rows.top, y - rows.last}),
                 r_max = std::min({r1, rows.bottom, y - rows.first});
     const auto end_from = [&](Coord r) {
@@ -828,7 +886,7 @@ void WideStroke::cover_by_hull(const PieceRows& rows, bool right, Coord y0, Coor
         span.right = disc_[0].x0 + disc_[0].x1 - end;
     else
         span.left = end;
-    cover_by_hull(rows, right, y0, y - 1, r0, best);
+    cover_by_hull(rows, right, y0, middle - 1, r0, best);
     cover_by_hull(rows, right, y + 1, y1, best, r1);
 }
 
