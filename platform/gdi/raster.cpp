@@ -176,33 +176,82 @@ void advance(Edge& e)
 // Every row is scanned.
 constexpr auto every_row = [](Coord y) { return y; };
 
-// Scans a polygon in alternate mode over rows top..bottom, handing each span (row, first
-// column, last column) to `span`. `visit(y)` gives the first row from y on that is wanted:
-// the rows it passes over are not scanned, the edges being stepped straight to the next one.
+// The part of the plane a scan is wanted in: rows top..bottom, columns left..right - 1.
+struct Window {
+    Coord top, bottom, left, right;
+};
+
+// The first row from which on the column of side k (top end p, bottom end q) is at least v,
+// when it grows down (q.x >= p.x), or at most v when it shrinks. The column at row y is
+// ceil((p.x dy + (y - p.y) dx) / dy): v or more where (y - p.y) dx > (v - 1 - p.x) dy, and
+// v or less where (y - p.y) dx <= (v - p.x) dy.
+Coord first_row_reaching(Point p, Point q, Coord v)
+{
+    constexpr Coord kNever = std::numeric_limits<Coord>::max(), kAlways = std::numeric_limits<Coord>::min();
+    const Coord dx = q.x - p.x, dy = q.y - p.y;
+    if (dx == 0)
+        return p.x >= v ? kAlways : kNever;
+    const Wide offset = dx > 0 ? floor_div(Wide{v - 1 - p.x} * dy, dx) + 1 : ceil_div(Wide{p.x - v} * dy, -dx);
+    return static_cast<Coord>(std::clamp<Wide>(p.y + offset, kAlways, kNever));
+}
+
+// Scans a polygon in alternate mode over a window, handing each span (row, first column,
+// last column) to `span`, cut at the window's sides. A row's crossings left of the window
+// only tell whether its left side is inside, and those right of it nothing (a row has an
+// even number of crossings): a side is stepped only over the rows where it crosses inside the
+// window, and left of it counts once where it comes and goes. `visit(y)` gives the first row
+// from y on that is wanted: the rows it passes over are not scanned, the sides being stepped
+// straight to the next one.
 template <class SpanSink, class RowFilter = decltype(every_row)>
-void scan_polygon(std::span<const Point> points, Coord top, Coord bottom, SpanSink&& span,
+void scan_polygon(std::span<const Point> points, const Window& window, SpanSink&& span,
                   const RowFilter& visit = every_row)
 {
     std::vector<Edge> edges;
+    std::vector<Coord> turns; // rows where the crossings left of the window turn odd or even
     for (std::size_t k = 0; k < points.size(); ++k) {
         const auto [p, q] = side_of(points, k);
-        const Coord first = std::max(p.y, top), last = std::min(q.y - 1, bottom);
-        if (p.y != q.y && first <= last)
-            edges.push_back(edge_from(points, k, first, last));
+        const Coord first = std::max(p.y, window.top), last = std::min(q.y - 1, window.bottom);
+        if (p.y == q.y || first > last)
+            continue;
+        // The side's rows, top down: left of, within and right of the window when its column
+        // grows down (the other way round when it shrinks).
+        Coord in = first, out = last + 1;
+        const bool grows = q.x >= p.x;
+        if (std::min(p.x, q.x) < window.left || std::max(p.x, q.x) > window.right) {
+            const auto row_from = [&](Coord v) {
+                return std::clamp(first_row_reaching(p, q, v), first, last + 1);
+            };
+            in = row_from(grows ? window.left : window.right);
+            out = std::max(in, row_from(grows ? window.right + 1 : window.left - 1));
+        }
+        const Coord left_from = grows ? first : out, left_to = grows ? in - 1 : last;
+        if (left_from <= left_to)
+            turns.insert(turns.end(), {left_from, left_to + 1});
+        if (in < out)
+            edges.push_back(edge_from(points, k, in, out - 1));
     }
     std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.first < b.first; });
+    std::sort(turns.begin(), turns.end());
     std::vector<Edge> active;
-    std::size_t next = 0;
-    for (Coord y = edges.empty() ? bottom + 1 : visit(edges.front().first); y <= bottom;) {
+    std::size_t next = 0, turn = 0;
+    bool odd = false; // whether the row's left side is inside the polygon
+    constexpr Coord kNone = std::numeric_limits<Coord>::max();
+    const auto coming = [&] {
+        return std::min(next < edges.size() ? edges[next].first : kNone,
+                        turn < turns.size() ? turns[turn] : kNone);
+    };
+    for (Coord y = visit(std::min(coming(), window.bottom + 1)); y <= window.bottom;) {
+        for (; turn < turns.size() && turns[turn] <= y; ++turn)
+            odd = !odd;
         for (; next < edges.size() && edges[next].first <= y; ++next)
             if (edges[next].last >= y)
                 active.push_back(edges[next].first == y
                                      ? edges[next]
                                      : edge_from(points, edges[next].side, y, edges[next].last));
-        if (active.empty()) {
-            if (next == edges.size())
+        if (active.empty() && !odd) {
+            if (coming() == kNone)
                 break;
-            y = visit(edges[next].first);
+            y = visit(coming());
             continue;
         }
         // The active edges by column, by insertion: two sides cross once, so over the whole
@@ -211,9 +260,18 @@ void scan_polygon(std::span<const Point> points, Coord top, Coord bottom, SpanSi
         for (std::size_t k = 1; k < active.size(); ++k)
             for (std::size_t j = k; j > 0 && active[j].column < active[j - 1].column; --j)
                 std::swap(active[j], active[j - 1]);
-        for (std::size_t k = 0; k + 1 < active.size(); k += 2)
-            if (active[k].column < active[k + 1].column)
-                span(y, active[k].column, active[k + 1].column - 1);
+        // Crossings pair up from the left: the window's left side first when it is inside, its
+        // right side last when one is left over.
+        bool inside = odd;
+        Coord from = window.left;
+        for (const Edge& e : active) {
+            if (inside && from < e.column)
+                span(y, from, e.column - 1);
+            inside = !inside;
+            from = e.column;
+        }
+        if (inside && from < window.right)
+            span(y, from, window.right - 1);
         const Coord following = visit(y + 1);
         std::erase_if(active, [following](const Edge& e) { return e.last < following; });
         for (Edge& e : active)
@@ -229,7 +287,8 @@ void scan_polygon(std::span<const Point> points, Coord top, Coord bottom, SpanSi
 
 void fill_polygon(const Canvas& canvas, std::span<const Point> points, const Ink& ink)
 {
-    scan_polygon(points, 0, canvas.height - 1, [&](Coord y, Coord x0, Coord x1) { span(canvas, y, x0, x1, ink); });
+    scan_polygon(points, {0, canvas.height - 1, 0, canvas.width},
+                 [&](Coord y, Coord x0, Coord x1) { span(canvas, y, x0, x1, ink); });
 }
 
 // Both walks below step the ellipse of a w x h box by its error term (after A. Zingl, "A
@@ -382,19 +441,27 @@ Stamp band_excess(Point step, Coord width, const Stamp& disc)
         hi = std::max(hi, s.x1 + shift);
     };
     Stamp excess;
-    scan_polygon(band({0, 0}, step, width), -width - 2, width + 2, [&](Coord y, Coord x0, Coord x1) {
-        Coord lo = std::numeric_limits<Coord>::max(), hi = std::numeric_limits<Coord>::min();
-        discRow(y, 0, lo, hi); // the two discs of neighbours touch: their rows are one span
-        discRow(y - step.y, step.x, lo, hi);
-        if (x0 < lo || x1 > hi)
-            excess.push_back({y, x0, x1});
-    });
+    scan_polygon(band({0, 0}, step, width), {-width - 2, width + 2, -width - 2, width + 3},
+                 [&](Coord y, Coord x0, Coord x1) {
+                     Coord lo = std::numeric_limits<Coord>::max(), hi = std::numeric_limits<Coord>::min();
+                     discRow(y, 0, lo, hi); // the two discs of neighbours touch: their rows are one span
+                     discRow(y - step.y, step.x, lo, hi);
+                     if (x0 < lo || x1 > hi)
+                         excess.push_back({y, x0, x1});
+                 });
     return excess;
 }
 
 // The columns left..right of a row.
 struct Extent {
     Coord left = std::numeric_limits<Coord>::max(), right = std::numeric_limits<Coord>::min();
+};
+
+// What the band of a diagonal step adds to the discs at its ends, and the box around it
+// (relative to the step's start; empty when nothing is added).
+struct Excess {
+    Stamp spans;
+    Coord top = 0, bottom = -1, left = 0, right = -1;
 };
 
 // A diagonal step of a piece whose band adds pixels to the discs at its ends.
@@ -435,19 +502,20 @@ struct PieceRows {
 // A look at a candidate through the disc's hull costs about this many looks at a disc row.
 constexpr Coord kHullLooks = 8;
 
-// A stroke gathers its rows' spans when its pen and the surface are this wide or wider; keeping
-// a row's run costs more than the pixels it saves on narrower ones (docs/gdi.md).
+// A stroke gathers its rows' spans when its pen is this wide or wider; keeping a row's run
+// costs more than the pixels it saves with a narrower one (docs/gdi.md).
 constexpr Coord kGatherWidth = 64;
 
 // A wide pen stroking one path. Its discs go by pieces: runs of points near the surface, each
 // a neighbour of the one before, whose rows never turn back; a piece's discs cover one span
 // in each row. Bands of segments between points that are not neighbours are scanned as they
-// come; the diagonal steps of a piece add their bands' few pixels to it. With a pen and a
-// surface kGatherWidth wide or wider, every part's spans go to the row they lie on, which
-// gathers them into one run while they overlap or touch: the runs are painted once, at the
-// end, so where the parts overlap (a pen wider than the surface covers all of it with each) a
-// pixel is written once, not once per part. A span apart from its row's run, and every span of
-// a narrower pen or surface, is painted as it comes.
+// come; the diagonal steps of a piece add their bands' few pixels to it. With a pen
+// kGatherWidth wide or wider, every part's spans go to the row they lie on, which gathers them
+// into one run while they overlap or touch: the runs are painted once, at the end, so where
+// the parts overlap (a pen wider than the surface covers all of it with each) a pixel is
+// written once, not once per part; and a row whose run has become whole is passed over by
+// the parts that come after, so that such a part costs a look, not one per row. A span apart
+// from its row's run, and every span of a narrower pen, is painted as it comes.
 class WideStroke {
 public:
     WideStroke(const Canvas& canvas, std::span<const Point> points, Coord width, const Ink& ink,
@@ -465,7 +533,8 @@ private:
     }
     void gather(Coord y, Coord x0, Coord x1);
     void paint_gathered() const;
-    Coord open_from(Coord y);
+    Coord open_from(Coord y) { return gathered_.empty() ? y : open_gathered_from(y); }
+    Coord open_gathered_from(Coord y);
     bool within(Point p) const;
     bool near(Point p) const { return all_near_ || within(p); }
     std::size_t follow_piece(std::size_t k);
@@ -473,7 +542,8 @@ private:
     void paint_segment(std::size_t k, Point p, Point q, bool p_near);
     void paint_straight_band(Point p, Point q);
     void add_diagonal(std::size_t k, Coord dx, Coord dy);
-    const Stamp& excess_of(Coord dx, Coord dy);
+    const Excess& excess_of(Coord dx, Coord dy);
+    Excess make_excess(Point step) const;
     void end_piece(std::size_t end);
     Coord cover_piece(std::span<const Point> piece);
     void cover_rows(const PieceRows& rows);
@@ -492,7 +562,7 @@ private:
     bool all_near_ = false;
     // What the band of a diagonal step adds to its discs, by step: (1, 1), (1, -1), (-1, 1),
     // (-1, -1); made at the first such step.
-    std::array<std::optional<Stamp>, 4> excess_;
+    std::array<std::optional<Excess>, 4> excess_;
     // The current piece: its first point and the way its rows go (1, -1, or 0 not yet known).
     std::size_t piece_start_ = 0;
     Coord direction_ = 0;
@@ -580,7 +650,7 @@ void WideStroke::gather(Coord y, Coord x0, Coord x1)
 // The first row from y on that can still take pixels: y itself unless it is a gathered row
 // that is whole. Links passed over are shortened on the way (path halving), so that a stroke
 // passes over the whole rows in about one look per part.
-Coord WideStroke::open_from(Coord y)
+Coord WideStroke::open_gathered_from(Coord y)
 {
     auto k = static_cast<std::size_t>(y - gathered_top_); // huge for a row above the top
     if (k >= gathered_.size())
@@ -680,7 +750,7 @@ void WideStroke::paint_segment(std::size_t k, Point p, Point q, bool p_near)
             paint_straight_band(p, q);
         else
             scan_polygon(
-                band(p, q, width_), 0, canvas_.height - 1,
+                band(p, q, width_), {0, canvas_.height - 1, 0, canvas_.width},
                 [this](Coord y, Coord x0, Coord x1) { paint(y, x0, x1); },
                 [this](Coord y) { return open_from(y); });
     } else if (p.x != q.x && p.y != q.y && (p_near || near(q))) {
@@ -704,21 +774,36 @@ void WideStroke::paint_straight_band(Point p, Point q)
             paint(y, x0, x1 - 1);
 }
 
-// A diagonal step from point k by (dx, dy) is kept with its excess when there is one: most
-// pens' discs leave nothing for its band to add.
+// A diagonal step from point k by (dx, dy) is kept with its excess when that reaches the
+// surface: most pens' discs leave nothing for its band to add, and around a large outline
+// most of what they leave lies off the surface.
 void WideStroke::add_diagonal(std::size_t k, Coord dx, Coord dy)
 {
-    const Stamp& excess = excess_of(dx, dy);
-    if (!excess.empty())
-        steps_.push_back({points_[k], &excess});
+    const Excess& excess = excess_of(dx, dy);
+    const Point p = points_[k];
+    if (p.y + excess.top < canvas_.height && p.y + excess.bottom >= 0 && p.x + excess.left < canvas_.width &&
+        p.x + excess.right >= 0)
+        steps_.push_back({p, &excess.spans});
 }
 
-const Stamp& WideStroke::excess_of(Coord dx, Coord dy)
+const Excess& WideStroke::excess_of(Coord dx, Coord dy)
 {
-    std::optional<Stamp>& excess = excess_[(dx < 0 ? 2 : 0) + (dy < 0 ? 1 : 0)];
+    std::optional<Excess>& excess = excess_[(dx < 0 ? 2 : 0) + (dy < 0 ? 1 : 0)];
     if (!excess)
-        excess = band_excess({dx, dy}, width_, disc_);
+        excess = make_excess({dx, dy});
     return *excess;
+}
+
+Excess WideStroke::make_excess(Point step) const
+{
+    Excess excess{band_excess(step, width_, disc_)};
+    if (!excess.spans.empty()) {
+        excess.top = excess.spans.front().y, excess.bottom = excess.spans.back().y;
+        excess.left = std::numeric_limits<Coord>::max(), excess.right = std::numeric_limits<Coord>::min();
+        for (const StampSpan& b : excess.spans)
+            excess.left = std::min(excess.left, b.x0), excess.right = std::max(excess.right, b.x1);
+    }
+    return excess;
 }
 
 // Paints the piece from piece_start_ to the point before `end` with its steps' excess: a band
