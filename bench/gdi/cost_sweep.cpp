@@ -1,15 +1,18 @@
 // gdi-cost-sweep SEED COUNT [SURFACE [sums]]: random figures at the layer's limits (pens up to
 // 2^18 pixels, boxes and points anywhere the pen can reach the surface, polygons of up to a
-// thousand points, corners of INT_MIN) on the largest surfaces, each timed once and set
-// against one fill of its surface. Prints, per surface, the slowest figures in fills, so that
-// a figure costing more than a pass over the surface it touches shows at once. With "sums",
-// prints a checksum of the surface after each figure instead, for comparing two builds.
+// thousand points, corners of INT_MIN) on the largest surfaces and a few narrow ones, each
+// timed on its first drawing and at the best of two more, and set against one fill of its
+// surface. Prints, per surface, the slowest figures (by their best time), in fills. With
+// "sums", prints a checksum of the surface after each figure's first drawing as well, for
+// comparing two builds.
 #include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -41,8 +44,10 @@ std::uint64_t checksum(const gdi::Surface& surface)
     return sum;
 }
 
+// A figure's time the first time it is drawn on the surface (its working memory new) and the
+// best of two more.
 struct Timed {
-    double ms;
+    double first, best;
     std::string figure;
 };
 
@@ -56,59 +61,63 @@ int coordinate(Random& random, int size, int pen)
     return random.in(-reach, size + reach);
 }
 
-double draw_one(gdi::Surface& surface, Random& random, std::string& what)
+// A random figure on the surface's device context, with its pen and brush selected; `what`
+// tells it.
+std::function<void()> random_figure(const gdi::Surface& surface, Random& random, std::string& what)
 {
     const gdi::HDC dc = surface.hdc();
     const int kind = random.in(0, kKinds - 1);
     const int pen = random.chance(60) ? kLimit - random.in(0, 16) : random.in(64, kLimit);
     const bool brush = random.chance(50);
     const int w = surface.width(), h = surface.height();
-    const gdi::HPEN p = gdi::CreatePen(gdi::PS_SOLID, pen, gdi::RGB(0, 0, 255));
-    gdi::LOGBRUSH lb{brush ? gdi::BS_SOLID : gdi::BS_NULL, gdi::RGB(255, 0, 0), 0};
-    const gdi::HBRUSH b = gdi::CreateBrushIndirect(lb);
-    const gdi::HGDIOBJ oldPen = gdi::SelectObject(dc, p), oldBrush = gdi::SelectObject(dc, b);
+    gdi::DeleteObject(gdi::SelectObject(dc, gdi::CreatePen(gdi::PS_SOLID, pen, gdi::RGB(0, 0, 255))));
+    const gdi::LOGBRUSH lb{brush ? gdi::BS_SOLID : gdi::BS_NULL, gdi::RGB(255, 0, 0), 0};
+    gdi::DeleteObject(gdi::SelectObject(dc, gdi::CreateBrushIndirect(lb)));
     what = std::string(kKindNames[kind]) + " pen " + std::to_string(pen) + (brush ? " filled" : "");
-    Clock::time_point start;
+    const auto numbers = [](std::initializer_list<int> values) {
+        std::string text;
+        for (const int v : values)
+            text += " " + std::to_string(v);
+        return text;
+    };
     if (kind == kLine) {
         // One segment: a call of LineTo.
         const int x0 = coordinate(random, w, pen), y0 = coordinate(random, h, pen);
         const int x1 = coordinate(random, w, pen), y1 = coordinate(random, h, pen);
-        what += " " + std::to_string(x0) + " " + std::to_string(y0) + " " + std::to_string(x1) + " " +
-                std::to_string(y1);
-        gdi::MoveToEx(dc, x0, y0, nullptr);
-        start = Clock::now();
-        gdi::LineTo(dc, x1, y1);
-    } else if (kind == kPolygon) {
+        what += numbers({x0, y0, x1, y1});
+        return [=] {
+            gdi::MoveToEx(dc, x0, y0, nullptr);
+            gdi::LineTo(dc, x1, y1);
+        };
+    }
+    if (kind == kPolygon) {
         const int count = random.chance(30) ? random.in(2, 8) : random.in(100, 1000);
         std::vector<gdi::POINT> points;
         for (int k = 0; k < count; ++k)
             points.push_back({coordinate(random, w, pen), coordinate(random, h, pen)});
         what += " " + std::to_string(count) + " points";
-        start = Clock::now();
-        gdi::Polygon(dc, points.data(), count);
-    } else {
-        // A box up to the limit around the surface.
-        const int cx = random.in(0, w), cy = random.in(0, h);
-        const int bw = random.chance(50) ? kLimit : random.in(1, kLimit),
-                  bh = random.chance(50) ? kLimit : random.in(1, kLimit);
-        const int l = cx - bw / 2, t = cy - bh / 2, r = l + bw, bo = t + bh;
-        const int corner = random.chance(20) ? INT_MIN : random.in(0, kLimit);
-        what += " box " + std::to_string(l) + " " + std::to_string(t) + " " + std::to_string(r) + " " +
-                std::to_string(bo);
-        start = Clock::now();
-        if (kind == kRect)
-            gdi::Rectangle(dc, l, t, r, bo);
-        else if (kind == kEllipse)
-            gdi::Ellipse(dc, l, t, r, bo);
-        else
-            gdi::RoundRect(dc, l, t, r, bo, corner, corner);
+        return [=] { gdi::Polygon(dc, points.data(), count); };
     }
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    gdi::SelectObject(dc, oldPen);
-    gdi::SelectObject(dc, oldBrush);
-    gdi::DeleteObject(p);
-    gdi::DeleteObject(b);
-    return ms;
+    // A box up to the limit around the surface.
+    const int cx = random.in(0, w), cy = random.in(0, h);
+    const int bw = random.chance(50) ? kLimit : random.in(1, kLimit),
+              bh = random.chance(50) ? kLimit : random.in(1, kLimit);
+    const int l = cx - bw / 2, t = cy - bh / 2, r = l + bw, b = t + bh;
+    const int corner = random.chance(20) ? INT_MIN : random.in(0, kLimit);
+    what += " box" + numbers({l, t, r, b});
+    if (kind == kRect)
+        return [=] { gdi::Rectangle(dc, l, t, r, b); };
+    if (kind == kEllipse)
+        return [=] { gdi::Ellipse(dc, l, t, r, b); };
+    what += " corner" + numbers({corner});
+    return [=] { gdi::RoundRect(dc, l, t, r, b, corner, corner); };
+}
+
+double time_ms(const std::function<void()>& run)
+{
+    const auto start = Clock::now();
+    run();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 } // namespace
@@ -123,30 +132,28 @@ int main(int argc, char** argv)
     const int count = std::atoi(argv[2]);
     const int only = argc > 3 ? std::atoi(argv[3]) : -1;
     const bool sums = argc > 4 && std::string(argv[4]) == "sums";
-    std::printf("%-14s %10s %10s %8s  %s\n", "surface", "fill ms", "worst ms", "fills", "figure");
+    std::printf("%-14s %9s %9s %9s %7s  %s\n", "surface", "fill ms", "first ms", "best ms", "fills", "figure");
     int index = 0;
     for (const Size s : kSurfaces) {
         if (only >= 0 && index++ != only)
             continue;
         gdi::Surface surface(s.w, s.h);
         double fill = 1e9;
-        for (int k = 0; k < 5; ++k) {
-            const auto start = Clock::now();
-            surface.fill(gdi::RGB(k, 0, 0));
-            fill = std::min(fill, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        }
+        for (int k = 0; k < 5; ++k)
+            fill = std::min(fill, time_ms([&] { surface.fill(gdi::RGB(k, 0, 0)); }));
         std::vector<Timed> timed;
         for (int k = 0; k < count; ++k) {
             std::string what;
-            const double ms = draw_one(surface, random, what);
-            timed.push_back({ms, what});
+            const auto figure = random_figure(surface, random, what);
+            const double first = time_ms(figure);
             if (sums)
                 std::printf("%d %016llx %s\n", k, static_cast<unsigned long long>(checksum(surface)),
                             what.c_str());
+            timed.push_back({first, std::min(time_ms(figure), time_ms(figure)), what});
         }
-        std::sort(timed.begin(), timed.end(), [](const Timed& a, const Timed& b) { return a.ms > b.ms; });
+        std::sort(timed.begin(), timed.end(), [](const Timed& a, const Timed& b) { return a.best > b.best; });
         for (std::size_t k = 0; k < std::min<std::size_t>(3, timed.size()); ++k)
-            std::printf("%6dx%-7d %10.3f %10.3f %8.1f  %s\n", s.w, s.h, fill, timed[k].ms, timed[k].ms / fill,
-                        timed[k].figure.c_str());
+            std::printf("%6dx%-7d %9.3f %9.3f %9.3f %7.1f  %s\n", s.w, s.h, fill, timed[k].first, timed[k].best,
+                        timed[k].best / fill, timed[k].figure.c_str());
     }
 }
