@@ -3,8 +3,6 @@
 #include <array>
 #include <climits>
 #include <optional>
-#include <span>
-#include <type_traits>
 
 #include "gdi/objects.h"
 #include "gdi/raster.h"
@@ -108,18 +106,13 @@ std::optional<Tools> tools_of(HDC dc)
     return tools;
 }
 
-// Outlines a closed path (a span of points or a rounded outline) with the pen: a 1-pixel pen
-// steps each segment without its end.
-template <class Path>
-void stroke(Tools& tools, const Path& path)
+// Outlines a closed path with the pen: a 1-pixel pen steps each segment without its end.
+void stroke(Tools& tools, std::span<const Point> path)
 {
-    if (!tools.pen || path.size() == 0)
+    if (!tools.pen || path.empty())
         return;
     if (tools.width > 1) {
-        if constexpr (std::is_same_v<Path, raster::RoundedOutline>)
-            raster::wide_path(tools.canvas, path, tools.width, tools.thin.ink, *tools.memory);
-        else
-            raster::wide_path(tools.canvas, path, true, tools.width, tools.thin.ink, *tools.memory);
+        raster::wide_path(tools.canvas, path, true, tools.width, tools.thin.ink, *tools.memory);
         return;
     }
     for (std::size_t k = 0; k < path.size(); ++k)
@@ -155,7 +148,7 @@ void draw_rectangle_in(Tools& tools, const Box& box)
                           {box.left, box.top},
                           {box.left, box.bottom - 1},
                           {box.right - 1, box.bottom - 1}};
-    stroke(tools, std::span<const Point>(path));
+    stroke(tools, path);
 }
 
 BOOL draw_rectangle(HDC dc, int l, int t, int r, int b)
@@ -197,7 +190,20 @@ void draw_rounded(Tools& tools, const Box& box, Coord cw, Coord ch)
     if (!tools.pen)
         return;
     const auto quarter = raster::ellipse_quarter(cw, ch);
-    stroke(tools, raster::RoundedOutline{quarter, box.left, box.top, box.right, box.bottom, cw, ch});
+    std::vector<Point>& path = tools.memory->outline;
+    // Laid out from its end: the corner, then its mirror left to right taken backwards, then
+    // the mirror top to bottom of those two taken backwards; the whole path runs the other way.
+    const std::size_t q = quarter.size();
+    path.resize(4 * q);
+    const auto at = [&](std::size_t k) -> Point& { return path[4 * q - 1 - k]; };
+    for (std::size_t k = 0; k < q; ++k)
+        at(k) = {box.right - cw + quarter[k].x, box.bottom - ch + quarter[k].y};
+    for (std::size_t k = 0; k < q; ++k)
+        at(q + k) = {box.left + box.right - 1 - at(q - 1 - k).x, at(q - 1 - k).y};
+    for (std::size_t k = 0; k < 2 * q; ++k)
+        at(2 * q + k) = {at(2 * q - 1 - k).x, box.top + box.bottom - 1 - at(2 * q - 1 - k).y};
+    stroke(tools, path);
+    raster::trim_scratch(path);
 }
 
 BOOL draw_ellipse(HDC dc, int l, int t, int r, int b)
@@ -241,7 +247,7 @@ BOOL draw_polygon(HDC dc, const POINT* points, int count)
         path[k] = {points[k].x, points[k].y};
     if (tools->fill)
         raster::fill_polygon(tools->canvas, path, *tools->fill);
-    stroke(*tools, std::span<const Point>(path));
+    stroke(*tools, path);
     return 1;
 }
 

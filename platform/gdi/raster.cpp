@@ -274,10 +274,10 @@ void scan_polygon(std::span<const Point> points, const Window& window, SpanSink&
             span(y, from, window.right - 1);
         const Coord following = visit(y + 1);
         std::erase_if(active, [following](const Edge& e) { return e.last < following; });
-        for (Edge& e : active)
-            if (following == y + 1)
-                advance(e);
-            else
+        if (following == y + 1)
+            std::for_each(active.begin(), active.end(), advance);
+        else
+            for (Edge& e : active)
                 e = edge_from(points, e.side, following, e.last);
         y = following;
     }
@@ -506,19 +506,6 @@ constexpr Coord kHullLooks = 8;
 // costs more than the pixels it saves with a narrower one (docs/gdi.md).
 constexpr Coord kGatherWidth = 64;
 
-// The points of the path a stroke walks: a span of them, or a rounded outline's.
-class PathPoints {
-public:
-    explicit PathPoints(std::span<const Point> points) : points_(points) {}
-    explicit PathPoints(const RoundedOutline& outline) : outline_(&outline) {}
-    std::size_t size() const { return outline_ ? outline_->size() : points_.size(); }
-    Point operator[](std::size_t k) const { return outline_ ? (*outline_)[k] : points_[k]; }
-
-private:
-    std::span<const Point> points_;
-    const RoundedOutline* outline_ = nullptr;
-};
-
 // A wide pen stroking one path. Its discs go by pieces: runs of points near the surface, each
 // a neighbour of the one before, whose rows never turn back; a piece's discs cover one span
 // in each row. Bands of segments between points that are not neighbours are scanned as they
@@ -531,7 +518,7 @@ private:
 // from its row's run, and every span of a narrower pen, is painted as it comes.
 class WideStroke {
 public:
-    WideStroke(const Canvas& canvas, PathPoints points, Coord width, const Ink& ink,
+    WideStroke(const Canvas& canvas, std::span<const Point> points, Coord width, const Ink& ink,
                StrokeMemory::Buffers& memory);
     ~WideStroke();
     void stroke(bool closed);
@@ -558,13 +545,13 @@ private:
     const Excess& excess_of(Coord dx, Coord dy);
     Excess make_excess(Point step) const;
     void end_piece(std::size_t end);
-    Coord cover_piece(std::size_t begin, std::size_t end);
+    Coord cover_piece(std::span<const Point> piece);
     void cover_rows(const PieceRows& rows);
     bool hull_fits();
     void cover_by_hull(const PieceRows& rows, bool right, Coord y0, Coord y1, Coord r0, Coord r1);
 
     const Canvas canvas_;
-    const PathPoints points_;
+    const std::span<const Point> points_;
     const Coord width_;
     const Ink ink_;
     const Stamp disc_;
@@ -595,7 +582,7 @@ private:
     std::size_t covered_rows_ = 0;
 };
 
-WideStroke::WideStroke(const Canvas& canvas, PathPoints points, Coord width, const Ink& ink,
+WideStroke::WideStroke(const Canvas& canvas, std::span<const Point> points, Coord width, const Ink& ink,
                        StrokeMemory::Buffers& memory)
     : canvas_(canvas),
       points_(points),
@@ -613,8 +600,7 @@ WideStroke::WideStroke(const Canvas& canvas, PathPoints points, Coord width, con
 {
     steps_.clear();
     Point least = points_[0], most = points_[0];
-    for (std::size_t k = 0; k < points_.size(); ++k) {
-        const Point p = points_[k];
+    for (const Point& p : points_) {
         least = {std::min(least.x, p.x), std::min(least.y, p.y)};
         most = {std::max(most.x, p.x), std::max(most.y, p.y)};
     }
@@ -826,7 +812,7 @@ Excess WideStroke::make_excess(Point step) const
 void WideStroke::end_piece(std::size_t end)
 {
     covered_rows_ = 0;
-    const Coord from = end > piece_start_ ? cover_piece(piece_start_, end) : 0;
+    const Coord from = end > piece_start_ ? cover_piece(points_.subspan(piece_start_, end - piece_start_)) : 0;
     const Coord to = from + static_cast<Coord>(covered_rows_) - 1;
     for (const Step& step : steps_) {
         const Point p = step.from;
@@ -854,11 +840,11 @@ void WideStroke::end_piece(std::size_t end)
 // are nested and the points one step apart), so in each row the discs cover one span: from
 // the least of (leftmost point of row r) + (left end of disc row y - r) to the greatest of the
 // right ends. Sets covered_ to those of the surface's rows that are open (open_from), from
-// the row it returns on. The piece is points begin..end - 1.
-Coord WideStroke::cover_piece(std::size_t begin, std::size_t end)
+// the row it returns on.
+Coord WideStroke::cover_piece(std::span<const Point> piece)
 {
-    const Coord row_top = std::min(points_[begin].y, points_[end - 1].y);
-    const Coord row_bottom = std::max(points_[begin].y, points_[end - 1].y);
+    const Coord row_top = std::min(piece.front().y, piece.back().y);
+    const Coord row_bottom = std::max(piece.front().y, piece.back().y);
     const Coord first = disc_.front().y, last = disc_.back().y;
     const Coord from = std::max<Coord>(row_top + first, 0);
     const Coord to = std::min<Coord>(row_bottom + last, canvas_.height - 1);
@@ -866,13 +852,12 @@ Coord WideStroke::cover_piece(std::size_t begin, std::size_t end)
         return from;
     row_runs_.assign(static_cast<std::size_t>(row_bottom - row_top + 1), Extent{});
     // A row's points follow one another: each run of them is gathered before it is stored.
-    for (std::size_t k = begin; k < end;) {
-        Point p = points_[k];
-        const Coord y = p.y;
-        Coord left = p.x, right = left;
-        for (++k; k < end && (p = points_[k]).y == y; ++k) {
-            left = std::min(left, p.x);
-            right = std::max(right, p.x);
+    for (std::size_t k = 0; k < piece.size();) {
+        const Coord y = piece[k].y;
+        Coord left = piece[k].x, right = left;
+        for (++k; k < piece.size() && piece[k].y == y; ++k) {
+            left = std::min(left, piece[k].x);
+            right = std::max(right, piece[k].x);
         }
         Extent& e = row_runs_[static_cast<std::size_t>(y - row_top)];
         e = {std::min(e.left, left), std::max(e.right, right)};
@@ -992,28 +977,12 @@ void WideStroke::cover_by_hull(const PieceRows& rows, bool right, Coord y0, Coor
 
 } // namespace
 
-namespace {
-
-void stroke_wide(const Canvas& canvas, PathPoints points, bool closed, Coord width, const Ink& ink,
-                 StrokeMemory& memory)
-{
-    if (points.size() == 0 || canvas.width <= 0 || canvas.height <= 0)
-        return;
-    WideStroke(canvas, points, width, ink, memory.buffers()).stroke(closed);
-}
-
-} // namespace
-
 void wide_path(const Canvas& canvas, std::span<const Point> points, bool closed, Coord width, const Ink& ink,
                StrokeMemory& memory)
 {
-    stroke_wide(canvas, PathPoints(points), closed, width, ink, memory);
-}
-
-void wide_path(const Canvas& canvas, const RoundedOutline& outline, Coord width, const Ink& ink,
-               StrokeMemory& memory)
-{
-    stroke_wide(canvas, PathPoints(outline), true, width, ink, memory);
+    if (points.empty() || canvas.width <= 0 || canvas.height <= 0)
+        return;
+    WideStroke(canvas, points, width, ink, memory.buffers()).stroke(closed);
 }
 
 } // namespace gdi::raster

@@ -71,26 +71,6 @@ void fill_polygon(const Canvas& canvas, std::span<const Point> points, const Ink
 // neighbour of the one before; the walk stops once it has passed the box's middle column.
 std::vector<Point> ellipse_quarter(Coord width, Coord height);
 
-// A rounded figure's closed outline: its corner ellipse's quarter (ellipse_quarter) mirrored
-// to the four corners of its box, from the right end of the middle row up and round: top
-// right, top left, bottom left, bottom right. Its points are made as they are asked for, so
-// that the outline of a huge figure takes no memory beyond its quarter.
-struct RoundedOutline {
-    std::span<const Point> quarter;
-    Coord left, top, right, bottom; // the box, its right and bottom excluded
-    Coord corner_width, corner_height;
-
-    std::size_t size() const { return 4 * quarter.size(); }
-    Point operator[](std::size_t k) const
-    {
-        const std::size_t q = quarter.size();
-        const bool upper = k < 2 * q, leftward = k >= q && k < 3 * q;
-        const Point p = quarter[k < q ? k : k < 2 * q ? 2 * q - 1 - k : k < 3 * q ? k - 2 * q : 4 * q - 1 - k];
-        const Coord x = right - corner_width + p.x, y = bottom - corner_height + p.y;
-        return {leftward ? left + right - 1 - x : x, upper ? top + bottom - 1 - y : y};
-    }
-};
-
 // The ellipse region of a w x h box (what GDI fills): in row y it spans the columns
 // insets[y]..w - 1 - insets[y] of the box; -1 for a row the region does not reach. A row
 // whose inset passes the middle is empty.
@@ -101,15 +81,18 @@ std::vector<Coord> ellipse_region_insets(Coord width, Coord height);
 // the rows the walk did not reach empty.
 bool ellipse_region_complete(Coord width, Coord height);
 
-// The working memory of the wide pens' strokes, kept by the surface they draw on from one
-// figure to the next (memory given back after every figure would be faulted in again at the
-// next); a buffer a huge figure left larger than a megabyte is given back after it.
+// The working memory of the figures (a rounded figure's outline, wide_path's buffers), kept by
+// the surface they draw on from one figure to the next (memory given back after every figure
+// would be faulted in again at the next); a buffer a huge figure left larger than a megabyte
+// is given back after it.
 class StrokeMemory {
 public:
     StrokeMemory();
     ~StrokeMemory();
     StrokeMemory(const StrokeMemory&) = delete;
     StrokeMemory& operator=(const StrokeMemory&) = delete;
+
+    std::vector<Point> outline; // a rounded figure's outline, laid out before it is stroked
 
     struct Buffers; // raster.cpp's own
     Buffers& buffers() { return *buffers_; }
@@ -121,10 +104,8 @@ private:
 // Strokes a path with a solid pen `width` pixels wide (more than 1): each segment is a band
 // centred on it, each vertex a disc. A closed path joins its last point to its first. The
 // work goes with the rows the pen reaches on the surface and the points near enough to reach
-// it, whatever the pen's width. A rounded outline is a closed path.
+// it, whatever the pen's width.
 void wide_path(const Canvas& canvas, std::span<const Point> points, bool closed, Coord width, const Ink& ink,
-               StrokeMemory& memory);
-void wide_path(const Canvas& canvas, const RoundedOutline& outline, Coord width, const Ink& ink,
                StrokeMemory& memory);
 
 } // namespace gdi::raster
