@@ -21,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include "gdi/gdi.h"
+#include "tests/gdi/seeded_random.h"
 
 namespace {
 
@@ -194,10 +195,12 @@ void Run(benchmark::State& state, Engine engine, const Figure& f, Size s)
     }
 }
 
-// Figures at the layer's limits: box and pen of 2^18 pixels on a 64 x 48 surface, and a pen
-// of 2^18 around tall surfaces, where the discs of the outline's points reach every row; and
-// on a large surface a 7-pointed star, each of whose 14 parts (7 discs, 7 bands) covers the
-// whole surface, beside one disc covering it (one fill of the surface).
+// Figures at the layer's limits, filled with the stock brush: box and pen of 2^18 pixels on a 64 x 48 surface, and a pen
+// of 2^18 around tall surfaces, where the discs of the outline's points reach every row; on a
+// large surface a 7-pointed star, each of whose 14 parts (7 discs, 7 bands) covers the whole
+// surface, beside one disc covering it (one fill of the surface); and a filled polygon of 900
+// points strewn around tall surfaces, as far as the pen reaches, each of its sides and discs
+// crossing most of their rows.
 enum LimitFigure {
     kLimitEllipse,
     kLimitRoundRect,
@@ -205,7 +208,8 @@ enum LimitFigure {
     kLimitLine,
     kLimitCornerMin,
     kLimitStar,
-    kLimitDisc
+    kLimitDisc,
+    kLimitStrewn
 };
 
 struct Limit {
@@ -232,7 +236,19 @@ const Limit kLimits[] = {
      kLimit / 2},
     {"Polygon, 7-pointed star on 8192x8192", {8192, 8192}, kLimitStar, 0, 0, 8192, 8192},
     {"Polygon, one disc on 8192x8192", {8192, 8192}, kLimitDisc, 0, 0, 8192, 8192},
+    {"Polygon, 900 points, filled, around 2048x32768", {2048, 32768}, kLimitStrewn, 0, 0, 2048, 32768},
+    {"Polygon, 900 points, filled, around 1x32768", {1, 32768}, kLimitStrewn, 0, 0, 1, 32768},
 };
+
+// 900 points in the box widened by half the widest pen on every side, the same every run.
+std::vector<gdi::POINT> strewn_around(int l, int t, int r, int b)
+{
+    gdi_test::SeededRandom random(30);
+    std::vector<gdi::POINT> points;
+    for (int k = 0; k < 900; ++k)
+        points.push_back({random.in(l - kLimit / 2, r + kLimit / 2), random.in(t - kLimit / 2, b + kLimit / 2)});
+    return points;
+}
 
 // The points of a 7-pointed star in the ellipse of a box: every third of 7 points around it.
 std::vector<gdi::POINT> star_in(int l, int t, int r, int b)
@@ -255,6 +271,7 @@ void run_limit(benchmark::State& state, const Limit& limit)
     const int l = limit.left, t = limit.top, r = limit.right, b = limit.bottom;
     const gdi::POINT box[] = {{l, t}, {r, t}, {r, b}, {l, b}};
     const std::vector<gdi::POINT> star = star_in(l, t, r, b);
+    const std::vector<gdi::POINT> strewn = strewn_around(l, t, r, b);
     const gdi::POINT centre{l + (r - l) / 2, t + (b - t) / 2};
     const gdi::POINT disc[] = {centre, centre};
     for (auto _ : state) {
@@ -280,6 +297,9 @@ void run_limit(benchmark::State& state, const Limit& limit)
             break;
         case kLimitDisc:
             gdi::Polygon(dc, disc, 2);
+            break;
+        case kLimitStrewn:
+            gdi::Polygon(dc, strewn.data(), static_cast<int>(strewn.size()));
         }
         benchmark::DoNotOptimize(surface.bits());
     }
