@@ -441,6 +441,8 @@ Stamp band_excess(Point step, Coord width, const Stamp& disc)
         hi = std::max(hi, s.x1 + shift);
     };
     Stamp excess;
+    // The band of a step from the origin lies within the pen's width of it: the window cuts
+    // nothing.
     scan_polygon(band({0, 0}, step, width), {-width - 2, width + 2, -width - 2, width + 3},
                  [&](Coord y, Coord x0, Coord x1) {
                      Coord lo = std::numeric_limits<Coord>::max(), hi = std::numeric_limits<Coord>::min();

@@ -7,6 +7,7 @@
 
 #include "gdi/gdi.h"
 #include "gdi/raster.h"
+#include "tests/gdi/seeded_random.h"
 
 namespace {
 
@@ -267,21 +268,29 @@ INSTANTIATE_TEST_SUITE_P(
 // Drawn on a small surface, a wide-pen figure paints the same pixels as the same window of
 // it drawn whole on a large one: what lies off the surface is skipped, not lost. A pen wide
 // against the rows it reaches finds its outline's ends through the disc's hull, one on a few
-// rows looks at every disc: the strips of few rows hold the two ways to each other. A pen and
-// surface 64 pixels wide or wider gather each row's spans before they are painted, narrower
-// ones paint every span as it comes: the windows 63 pixels wide hold those two ways too.
+// rows looks at every disc: the strips of few rows hold the two ways to each other. A pen 64
+// pixels wide or wider gathers each row's spans before they are painted and passes over the
+// rows it has made whole, a narrower one paints every span as it comes; a pen wider than the
+// surface makes every row whole, on the window as on the whole. A filled polygon strewn
+// around the surface is scanned within its columns, the sides off them only counted: the
+// windows have sides of it to their left, to their right and across them.
 TEST(GdiClipping, ASmallSurfaceShowsItsWindowOfTheWholeFigure)
 {
     constexpr int kSize = 400;
     gdi::Surface whole(kSize, kSize);
-    for (const int pen : {1, 2, 6, 7, 60, 301}) {
-        for (int figure = 0; figure < 4; ++figure) {
+    gdi_test::SeededRandom random(30);
+    std::vector<gdi::POINT> strewn;
+    for (int k = 0; k < 60; ++k)
+        strewn.push_back({random.in(-150, kSize + 150), random.in(-150, kSize + 150)});
+    for (const int pen : {1, 2, 6, 7, 60, 301, 900}) {
+        for (int figure = 0; figure < 5; ++figure) {
             auto draw = [&](gdi::Surface& s, int dx, int dy) {
                 s.fill(kWhite);
                 const gdi::HDC dc = s.hdc();
                 const gdi::HPEN p = gdi::CreatePen(gdi::PS_SOLID, pen, kInk);
                 const gdi::HGDIOBJ oldPen = gdi::SelectObject(dc, p);
-                const gdi::HBRUSH b = gdi::CreateBrushIndirect({gdi::BS_NULL, 0, 0});
+                const gdi::HBRUSH b = gdi::CreateBrushIndirect(
+                    {figure == 4 ? gdi::BS_SOLID : gdi::BS_NULL, gdi::RGB(0, 90, 200), 0});
                 const gdi::HGDIOBJ oldBrush = gdi::SelectObject(dc, b);
                 const gdi::POINT star[] = {{40 - dx, 200 - dy},
                                            {380 - dx, 60 - dy},
@@ -298,6 +307,13 @@ TEST(GdiClipping, ASmallSurfaceShowsItsWindowOfTheWholeFigure)
                 case 2:
                     gdi::Polygon(dc, star, 5);
                     break;
+                case 4: {
+                    std::vector<gdi::POINT> moved = strewn;
+                    for (gdi::POINT& q : moved)
+                        q = {q.x - dx, q.y - dy};
+                    gdi::Polygon(dc, moved.data(), static_cast<int>(moved.size()));
+                    break;
+                }
                 default:
                     gdi::MoveToEx(dc, 20 - dx, 380 - dy, nullptr);
                     gdi::LineTo(dc, 390 - dx, 30 - dy);
@@ -326,6 +342,21 @@ TEST(GdiClipping, ASmallSurfaceShowsItsWindowOfTheWholeFigure)
             }
         }
     }
+}
+
+// A wide pen passes over a row once its run spans the surface, and not before: the disc at
+// (51, 24) paints columns 1 to 63 of row 24 first, the one at (49, 24) column 0 after it.
+TEST(GdiWidePen, ARowIsPassedOverOnlyOnceItsWholeWidthIsPainted)
+{
+    gdi::Surface s(64, 48, kWhite);
+    const gdi::HPEN pen = gdi::CreatePen(gdi::PS_SOLID, 100, kInk);
+    const gdi::HGDIOBJ old = gdi::SelectObject(s.hdc(), pen);
+    const gdi::POINT two[] = {{51, 24}, {49, 24}};
+    ASSERT_TRUE(gdi::Polygon(s.hdc(), two, 2));
+    for (int x = 0; x < 64; ++x)
+        EXPECT_EQ(s.colour_at(x, 24), kInk) << "column " << x;
+    gdi::SelectObject(s.hdc(), old);
+    gdi::DeleteObject(pen);
 }
 
 // A handle deleted stays invalid however often its slot of the table is used again.
