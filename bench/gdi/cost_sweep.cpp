@@ -2,9 +2,9 @@
 // 2^18 pixels, boxes and points anywhere the pen can reach the surface, polygons of up to a
 // thousand points, corners of INT_MIN) on the largest surfaces and a few narrow ones, each
 // timed on its first drawing and at the best of two more, and set against one fill of its
-// surface. Prints, per surface, the slowest figures (by their best time), in fills. With
-// "sums", prints a checksum of the surface after each figure's first drawing as well, for
-// comparing two builds.
+// surface. Prints, per surface, the slowest figure of each kind (by its best time), in
+// fills. With "sums", prints a checksum of the surface after each figure's first drawing as
+// well, for comparing two builds.
 #include <algorithm>
 #include <chrono>
 #include <climits>
@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,7 @@ std::uint64_t checksum(const gdi::Surface& surface)
 // A figure's time the first time it is drawn on the surface (its working memory new) and the
 // best of two more.
 struct Timed {
-    double first, best;
+    double first = 0, best = 0;
     std::string figure;
 };
 
@@ -141,7 +142,7 @@ int main(int argc, char** argv)
         double fill = 1e9;
         for (int k = 0; k < 5; ++k)
             fill = std::min(fill, time_ms([&] { surface.fill(gdi::RGB(k, 0, 0)); }));
-        std::vector<Timed> timed;
+        std::map<std::string, Timed> slowest; // by kind of figure
         for (int k = 0; k < count; ++k) {
             std::string what;
             const auto figure = random_figure(surface, random, what);
@@ -149,11 +150,13 @@ int main(int argc, char** argv)
             if (sums)
                 std::printf("%d %016llx %s\n", k, static_cast<unsigned long long>(checksum(surface)),
                             what.c_str());
-            timed.push_back({first, std::min(time_ms(figure), time_ms(figure)), what});
+            const Timed t{first, std::min(time_ms(figure), time_ms(figure)), what};
+            Timed& kind = slowest[what.substr(0, what.find(' '))];
+            if (t.best > kind.best)
+                kind = t;
         }
-        std::sort(timed.begin(), timed.end(), [](const Timed& a, const Timed& b) { return a.best > b.best; });
-        for (std::size_t k = 0; k < std::min<std::size_t>(3, timed.size()); ++k)
-            std::printf("%6dx%-7d %9.3f %9.3f %9.3f %7.1f  %s\n", s.w, s.h, fill, timed[k].first, timed[k].best,
-                        timed[k].best / fill, timed[k].figure.c_str());
+        for (const auto& [kind, t] : slowest)
+            std::printf("%6dx%-7d %9.3f %9.3f %9.3f %7.1f  %s\n", s.w, s.h, fill, t.first, t.best, t.best / fill,
+                        t.figure.c_str());
     }
 }
