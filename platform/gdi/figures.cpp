@@ -177,7 +177,8 @@ void draw_rounded(Tools& tools, const Box& box, Coord cw, Coord ch)
         return draw_rectangle_in(tools, box);
     const Coord w = box.width(), h = box.height();
     if (tools.fill) {
-        const auto insets = raster::ellipse_region_insets(cw, ch);
+        std::vector<Coord>& insets = tools.memory->insets;
+        raster::ellipse_region_insets(cw, ch, insets);
         const Coord first = std::max<Coord>(0, -box.top);
         const Coord last = std::min<Coord>(h - 1, tools.canvas.height - 1 - box.top);
         for (Coord y = first; y <= last; ++y) {
@@ -203,7 +204,8 @@ void draw_rounded(Tools& tools, const Box& box, Coord cw, Coord ch)
     for (std::size_t k = 0; k < 2 * q; ++k)
         at(2 * q + k) = {at(2 * q - 1 - k).x, box.top + box.bottom - 1 - at(2 * q - 1 - k).y};
     stroke(tools, path);
-    raster::trim_scratch(path);
+    raster::trim_scratch(path, tools.canvas);
+    raster::trim_scratch(tools.memory->insets, tools.canvas);
 }
 
 BOOL draw_ellipse(HDC dc, int l, int t, int r, int b)

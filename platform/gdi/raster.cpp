@@ -361,13 +361,19 @@ Coord walk_region(Coord width, Coord height, RowSink&& row)
 
 std::vector<Coord> ellipse_region_insets(Coord width, Coord height)
 {
-    std::vector<Coord> insets(static_cast<std::size_t>(std::max<Coord>(height, 0)), -1);
+    std::vector<Coord> insets;
+    ellipse_region_insets(width, height, insets);
+    return insets;
+}
+
+void ellipse_region_insets(Coord width, Coord height, std::vector<Coord>& insets)
+{
+    insets.assign(static_cast<std::size_t>(std::max<Coord>(height, 0)), -1);
     if (width < 1 || height < 1)
-        return insets;
+        return;
     walk_region(width, height, [&](Coord y, Coord x) { insets[static_cast<std::size_t>(y)] = x; });
     for (Coord k = 0; k < height / 2; ++k)
         insets[static_cast<std::size_t>(k)] = insets[static_cast<std::size_t>(height - 1 - k)];
-    return insets;
 }
 
 bool ellipse_region_complete(Coord width, Coord height)
@@ -384,11 +390,12 @@ struct StampSpan {
 using Stamp = std::vector<StampSpan>;
 
 // The w x w disc of a round cap or join centred on the origin (the extra pixel of an even
-// width lies top/left): the ellipse region of a w x w box, as GDI's own.
-Stamp disc_stamp(Coord width)
+// width lies top/left): the ellipse region of a w x w box, as GDI's own. Made in `disc`, its
+// region's rows in `insets`.
+const Stamp& disc_stamp(Coord width, Stamp& disc, std::vector<Coord>& insets)
 {
-    const auto insets = ellipse_region_insets(width, width);
-    Stamp disc;
+    ellipse_region_insets(width, width, insets);
+    disc.clear();
     disc.reserve(static_cast<std::size_t>(width));
     for (Coord y = 0; y < width; ++y) {
         const Coord inset = insets[static_cast<std::size_t>(y)];
@@ -480,6 +487,7 @@ struct Fraction {
 } // namespace
 
 struct StrokeMemory::Buffers {
+    Stamp disc;                            // the pen's disc
     std::vector<Step> steps;               // the piece's diagonal steps that add to its discs
     std::vector<Extent> covered;           // the piece's span in each row reached, from cover_piece
     std::vector<Extent> row_runs;          // the piece's points' columns in each of its rows
@@ -521,7 +529,7 @@ constexpr Coord kGatherWidth = 64;
 class WideStroke {
 public:
     WideStroke(const Canvas& canvas, std::span<const Point> points, Coord width, const Ink& ink,
-               StrokeMemory::Buffers& memory);
+               StrokeMemory& memory);
     ~WideStroke();
     void stroke(bool closed);
 
@@ -556,7 +564,9 @@ private:
     const std::span<const Point> points_;
     const Coord width_;
     const Ink ink_;
-    const Stamp disc_;
+    Stamp& disc_buffer_;
+    std::vector<Coord>& insets_;
+    const Stamp& disc_;
     // A point farther than this from the surface brings nothing onto it: neither its disc nor
     // the band of a step to its neighbour.
     const Coord reach_;
@@ -585,20 +595,22 @@ private:
 };
 
 WideStroke::WideStroke(const Canvas& canvas, std::span<const Point> points, Coord width, const Ink& ink,
-                       StrokeMemory::Buffers& memory)
+                       StrokeMemory& memory)
     : canvas_(canvas),
       points_(points),
       width_(width),
       ink_(ink),
-      disc_(disc_stamp(width)),
+      disc_buffer_(memory.buffers().disc),
+      insets_(memory.insets),
+      disc_(disc_stamp(width, disc_buffer_, insets_)),
       reach_(width / 2 + 4),
-      steps_(memory.steps),
-      covered_(memory.covered),
-      row_runs_(memory.row_runs),
-      hull_(memory.hull),
-      hull_corners_(memory.hull_corners),
-      gathered_(memory.gathered),
-      open_(memory.open)
+      steps_(memory.buffers().steps),
+      covered_(memory.buffers().covered),
+      row_runs_(memory.buffers().row_runs),
+      hull_(memory.buffers().hull),
+      hull_corners_(memory.buffers().hull_corners),
+      gathered_(memory.buffers().gathered),
+      open_(memory.buffers().open)
 {
     steps_.clear();
     Point least = points_[0], most = points_[0];
@@ -619,13 +631,15 @@ WideStroke::WideStroke(const Canvas& canvas, std::span<const Point> points, Coor
 
 WideStroke::~WideStroke()
 {
-    trim_scratch(steps_);
-    trim_scratch(covered_);
-    trim_scratch(row_runs_);
-    trim_scratch(hull_);
-    trim_scratch(hull_corners_);
-    trim_scratch(gathered_);
-    trim_scratch(open_);
+    trim_scratch(steps_, canvas_);
+    trim_scratch(covered_, canvas_);
+    trim_scratch(row_runs_, canvas_);
+    trim_scratch(hull_, canvas_);
+    trim_scratch(hull_corners_, canvas_);
+    trim_scratch(gathered_, canvas_);
+    trim_scratch(open_, canvas_);
+    trim_scratch(disc_buffer_, canvas_);
+    trim_scratch(insets_, canvas_);
 }
 
 // Clips the span to the surface and adds it to its row's run if it overlaps or touches it;
@@ -984,7 +998,7 @@ void wide_path(const Canvas& canvas, std::span<const Point> points, bool closed,
 {
     if (points.empty() || canvas.width <= 0 || canvas.height <= 0)
         return;
-    WideStroke(canvas, points, width, ink, memory.buffers()).stroke(closed);
+    WideStroke(canvas, points, width, ink, memory).stroke(closed);
 }
 
 } // namespace gdi::raster

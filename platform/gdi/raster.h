@@ -2,6 +2,7 @@
 // Pixel algorithms of the drawing layer: spans, lines, polygon fill, ellipse outlines and
 // wide pens, all clipped to a canvas. Coordinates are 64-bit so that 32-bit figures never
 // overflow.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -42,13 +43,15 @@ struct ThinPen {
     Coord phase = 0;
 };
 
-// Scratch buffers are kept from figure to figure (one given back at every call would be
-// faulted in again at the next) up to a megabyte: a larger one, left by a huge figure, is
-// given back.
+// Scratch buffers are kept from figure to figure on a surface (one given back at every call
+// would be faulted in again at the next), each up to an eighth of the bytes of the surface's
+// own pixels, at least a megabyte: a larger one, left by a huge figure on a smaller surface,
+// is given back.
 template <class T>
-void trim_scratch(std::vector<T>& scratch)
+void trim_scratch(std::vector<T>& scratch, const Canvas& canvas)
 {
-    if (scratch.capacity() * sizeof(T) > (std::size_t{1} << 20))
+    const std::size_t pixels = static_cast<std::size_t>(canvas.width) * static_cast<std::size_t>(canvas.height);
+    if (scratch.capacity() * sizeof(T) > std::max(std::size_t{1} << 20, pixels * sizeof(std::uint32_t) / 8))
         std::vector<T>().swap(scratch);
 }
 
@@ -75,16 +78,17 @@ std::vector<Point> ellipse_quarter(Coord width, Coord height);
 // insets[y]..w - 1 - insets[y] of the box; -1 for a row the region does not reach. A row
 // whose inset passes the middle is empty.
 std::vector<Coord> ellipse_region_insets(Coord width, Coord height);
+// The same in `insets`, its memory kept.
+void ellipse_region_insets(Coord width, Coord height, std::vector<Coord>& insets);
 // Whether that walk ends on the box's bottom row, having set every row from h / 2 down once.
 // Tall, narrow boxes end above it or overrun it: Wine's GDI then fills rows it never set or
 // writes past its last one and paints stray spans, even outside the box; this layer leaves
 // the rows the walk did not reach empty.
 bool ellipse_region_complete(Coord width, Coord height);
 
-// The working memory of the figures (a rounded figure's outline, wide_path's buffers), kept by
-// the surface they draw on from one figure to the next (memory given back after every figure
-// would be faulted in again at the next); a buffer a huge figure left larger than a megabyte
-// is given back after it.
+// The working memory of the figures (a rounded figure's outline and region, wide_path's
+// buffers), kept by the surface they draw on from one figure to the next as trim_scratch
+// says.
 class StrokeMemory {
 public:
     StrokeMemory();
@@ -93,6 +97,7 @@ public:
     StrokeMemory& operator=(const StrokeMemory&) = delete;
 
     std::vector<Point> outline; // a rounded figure's outline, laid out before it is stroked
+    std::vector<Coord> insets;  // a rounded figure's region, or a wide pen's disc, by row
 
     struct Buffers; // raster.cpp's own
     Buffers& buffers() { return *buffers_; }
