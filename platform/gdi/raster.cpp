@@ -272,13 +272,18 @@ void scan_polygon(std::span<const Point> points, const Window& window, SpanSink&
         }
         if (inside && from < window.right)
             span(y, from, window.right - 1);
+        // On to the next row wanted: the next one, each edge stepped; or one further down, each
+        // edge that reaches it made anew there.
         const Coord following = visit(y + 1);
-        std::erase_if(active, [following](const Edge& e) { return e.last < following; });
-        if (following == y + 1)
-            std::for_each(active.begin(), active.end(), advance);
-        else
+        if (following == y + 1) {
+            std::erase_if(active, [y](const Edge& e) { return e.last == y; });
+            for (Edge& e : active)
+                advance(e);
+        } else {
+            std::erase_if(active, [following](const Edge& e) { return e.last < following; });
             for (Edge& e : active)
                 e = edge_from(points, e.side, following, e.last);
+        }
         y = following;
     }
 }
