@@ -558,7 +558,8 @@ private:
     void paint_straight_band(Point p, Point q);
     void add_diagonal(std::size_t k, Coord dx, Coord dy);
     const Excess& excess_of(Coord dx, Coord dy);
-    Excess make_excess(Point step) const;
+    // Made once per figure and direction: kept out of line, off the path of every step.
+    [[gnu::noinline]] Excess make_excess(Point step) const;
     void end_piece(std::size_t end);
     Coord cover_piece(std::span<const Point> piece);
     void cover_rows(const PieceRows& rows);
