@@ -870,7 +870,7 @@ Coord WideStroke::cover_piece(std::span<const Point> piece)
     const Coord first = disc_.front().y, last = disc_.back().y;
     const Coord from = std::max<Coord>(row_top + first, 0);
     const Coord to = std::min<Coord>(row_bottom + last, canvas_.height - 1);
-    if (from > to)
+    if (open_from(from) > to) // no row it reaches can take more
         return from;
     row_runs_.assign(static_cast<std::size_t>(row_bottom - row_top + 1), Extent{});
     // A row's points follow one another: each run of them is gathered before it is stored.
