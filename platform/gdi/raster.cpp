@@ -364,13 +364,6 @@ Coord walk_region(Coord width, Coord height, RowSink&& row)
 
 } // namespace
 
-std::vector<Coord> ellipse_region_insets(Coord width, Coord height)
-{
-    std::vector<Coord> insets;
-    ellipse_region_insets(width, height, insets);
-    return insets;
-}
-
 void ellipse_region_insets(Coord width, Coord height, std::vector<Coord>& insets)
 {
     insets.assign(static_cast<std::size_t>(std::max<Coord>(height, 0)), -1);
@@ -397,7 +390,7 @@ using Stamp = std::vector<StampSpan>;
 // The w x w disc of a round cap or join centred on the origin (the extra pixel of an even
 // width lies top/left): the ellipse region of a w x w box, as GDI's own. Made in `disc`, its
 // region's rows in `insets`.
-const Stamp& disc_stamp(Coord width, Stamp& disc, std::vector<Coord>& insets)
+void disc_stamp(Coord width, Stamp& disc, std::vector<Coord>& insets)
 {
     ellipse_region_insets(width, width, insets);
     disc.clear();
@@ -406,7 +399,6 @@ const Stamp& disc_stamp(Coord width, Stamp& disc, std::vector<Coord>& insets)
         const Coord inset = insets[static_cast<std::size_t>(y)];
         disc.push_back({y - width / 2, inset - width / 2, width - 1 - inset - width / 2});
     }
-    return disc;
 }
 
 // The band of a segment from p to q: its centre line moved to each side by whole pixels.
@@ -508,6 +500,11 @@ StrokeMemory::~StrokeMemory() = default;
 
 namespace {
 
+// Rows first..last of the surface (none when last < first).
+struct RowRange {
+    Coord first, last;
+};
+
 // The rows of a piece (top..bottom), the disc's rows relative to its centre (first..last),
 // and the surface's rows its discs reach (from..to).
 struct PieceRows {
@@ -561,7 +558,7 @@ private:
     // Made once per figure and direction: kept out of line, off the path of every step.
     [[gnu::noinline]] Excess make_excess(Point step) const;
     void end_piece(std::size_t end);
-    Coord cover_piece(std::span<const Point> piece);
+    RowRange cover_piece(std::span<const Point> piece);
     void cover_rows(const PieceRows& rows);
     bool hull_fits();
     void cover_by_hull(const PieceRows& rows, bool right, Coord y0, Coord y1, Coord r0, Coord r1);
@@ -570,9 +567,8 @@ private:
     const std::span<const Point> points_;
     const Coord width_;
     const Ink ink_;
-    Stamp& disc_buffer_;
-    std::vector<Coord>& insets_;
-    const Stamp& disc_;
+    Stamp& disc_;                // the pen's, made by the constructor
+    std::vector<Coord>& insets_; // the disc's region, while it is made
     // A point farther than this from the surface brings nothing onto it: neither its disc nor
     // the band of a step to its neighbour.
     const Coord reach_;
@@ -596,8 +592,6 @@ private:
     std::vector<Extent>& gathered_;
     std::vector<std::uint32_t>& open_;
     Coord gathered_top_ = 0;
-    // The rows of covered_ that the current piece has, from the row cover_piece returned.
-    std::size_t covered_rows_ = 0;
 };
 
 WideStroke::WideStroke(const Canvas& canvas, std::span<const Point> points, Coord width, const Ink& ink,
@@ -606,9 +600,8 @@ WideStroke::WideStroke(const Canvas& canvas, std::span<const Point> points, Coor
       points_(points),
       width_(width),
       ink_(ink),
-      disc_buffer_(memory.buffers().disc),
+      disc_(memory.buffers().disc),
       insets_(memory.insets),
-      disc_(disc_stamp(width, disc_buffer_, insets_)),
       reach_(width / 2 + 4),
       steps_(memory.buffers().steps),
       covered_(memory.buffers().covered),
@@ -618,6 +611,7 @@ WideStroke::WideStroke(const Canvas& canvas, std::span<const Point> points, Coor
       gathered_(memory.buffers().gathered),
       open_(memory.buffers().open)
 {
+    disc_stamp(width_, disc_, insets_);
     steps_.clear();
     Point least = points_[0], most = points_[0];
     for (const Point& p : points_) {
@@ -644,7 +638,7 @@ WideStroke::~WideStroke()
     trim_scratch(hull_corners_, canvas_);
     trim_scratch(gathered_, canvas_);
     trim_scratch(open_, canvas_);
-    trim_scratch(disc_buffer_, canvas_);
+    trim_scratch(disc_, canvas_);
     trim_scratch(insets_, canvas_);
 }
 
@@ -833,9 +827,8 @@ Excess WideStroke::make_excess(Point step) const
 // the next piece at `end`.
 void WideStroke::end_piece(std::size_t end)
 {
-    covered_rows_ = 0;
-    const Coord from = end > piece_start_ ? cover_piece(points_.subspan(piece_start_, end - piece_start_)) : 0;
-    const Coord to = from + static_cast<Coord>(covered_rows_) - 1;
+    const auto [from, to] =
+        end > piece_start_ ? cover_piece(points_.subspan(piece_start_, end - piece_start_)) : RowRange{0, -1};
     for (const Step& step : steps_) {
         const Point p = step.from;
         for (const StampSpan& b : *step.excess) {
@@ -862,8 +855,8 @@ void WideStroke::end_piece(std::size_t end)
 // are nested and the points one step apart), so in each row the discs cover one span: from
 // the least of (leftmost point of row r) + (left end of disc row y - r) to the greatest of the
 // right ends. Sets covered_ to those of the surface's rows that are open (open_from), from
-// the row it returns on.
-Coord WideStroke::cover_piece(std::span<const Point> piece)
+// the first of the rows it returns (none when all they reach are whole).
+RowRange WideStroke::cover_piece(std::span<const Point> piece)
 {
     const Coord row_top = std::min(piece.front().y, piece.back().y);
     const Coord row_bottom = std::max(piece.front().y, piece.back().y);
@@ -871,7 +864,7 @@ Coord WideStroke::cover_piece(std::span<const Point> piece)
     const Coord from = std::max<Coord>(row_top + first, 0);
     const Coord to = std::min<Coord>(row_bottom + last, canvas_.height - 1);
     if (open_from(from) > to) // no row it reaches can take more
-        return from;
+        return {from, from - 1};
     row_runs_.assign(static_cast<std::size_t>(row_bottom - row_top + 1), Extent{});
     // A row's points follow one another: each run of them is gathered before it is stored.
     for (std::size_t k = 0; k < piece.size();) {
@@ -884,9 +877,8 @@ Coord WideStroke::cover_piece(std::span<const Point> piece)
         Extent& e = row_runs_[static_cast<std::size_t>(y - row_top)];
         e = {std::min(e.left, left), std::max(e.right, right)};
     }
-    covered_rows_ = static_cast<std::size_t>(to - from + 1);
-    if (covered_.size() < covered_rows_)
-        covered_.resize(covered_rows_);
+    if (covered_.size() < static_cast<std::size_t>(to - from + 1))
+        covered_.resize(static_cast<std::size_t>(to - from + 1));
     const PieceRows rows{row_top, row_bottom, first, last, from, to};
     // Each row y takes the discs of the piece's rows within the disc's height: `reach` of
     // them. With few, each is looked at; with many (a pen wider than many rows of the
@@ -901,7 +893,7 @@ Coord WideStroke::cover_piece(std::span<const Point> piece)
     } else {
         cover_rows(rows);
     }
-    return from;
+    return {from, to};
 }
 
 // Each row's span from every disc that reaches it.

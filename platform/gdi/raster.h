@@ -76,9 +76,7 @@ std::vector<Point> ellipse_quarter(Coord width, Coord height);
 
 // The ellipse region of a w x h box (what GDI fills): in row y it spans the columns
 // insets[y]..w - 1 - insets[y] of the box; -1 for a row the region does not reach. A row
-// whose inset passes the middle is empty.
-std::vector<Coord> ellipse_region_insets(Coord width, Coord height);
-// The same in `insets`, its memory kept.
+// whose inset passes the middle is empty. Made in `insets`, whose memory is kept.
 void ellipse_region_insets(Coord width, Coord height, std::vector<Coord>& insets);
 // Whether that walk ends on the box's bottom row, having set every row from h / 2 down once.
 // Tall, narrow boxes end above it or overrun it: Wine's GDI then fills rows it never set or

@@ -408,7 +408,8 @@ TEST(GdiEllipse, RowsTheRegionWalkMissesStayEmpty)
     const gdi::HGDIOBJ oldBrush = gdi::SelectObject(dc, brush);
     const gdi::HGDIOBJ oldPen = gdi::SelectObject(dc, pen);
     EXPECT_TRUE(gdi::Ellipse(dc, 4, 2, 7, 38)); // 3 x 36: the walk stops 5 rows short
-    const auto insets = gdi::raster::ellipse_region_insets(3, 36);
+    std::vector<gdi::raster::Coord> insets;
+    gdi::raster::ellipse_region_insets(3, 36, insets);
     for (int y = 0; y < s.height(); ++y)
         for (int x = 0; x < s.width(); ++x) {
             const bool reached = y >= 2 && y < 38 && insets[static_cast<std::size_t>(y - 2)] >= 0;
