@@ -470,25 +470,27 @@ struct Excess {
     Coord top = 0, bottom = -1, left = 0, right = -1;
 };
 
-// A diagonal step of a piece whose band adds pixels to the discs at its ends.
+// A diagonal step taken downwards: where it starts, what its band adds to its discs.
 struct Step {
     Point from;
-    const Stamp* excess;
+    const Excess* excess;
 };
 
-// A value of the disc's hull as a fraction num / den, den > 0 (WideStroke::hull_fits).
-struct Fraction {
-    Coord num, den;
+// A value of the disc's hull (WideStroke::hull_fits), whole + rem / den with 0 <= rem < den:
+// two of them compare by their whole parts, their fractions only when those are equal.
+struct HullValue {
+    Coord whole;
+    std::int32_t rem, den;
 };
 
 } // namespace
 
 struct StrokeMemory::Buffers {
     Stamp disc;                            // the pen's disc
-    std::vector<Step> steps;               // the piece's diagonal steps that add to its discs
+    std::vector<std::size_t> steps;        // the piece's diagonal steps that add to its discs
     std::vector<Extent> covered;           // the piece's span in each row reached, from cover_piece
     std::vector<Extent> row_runs;          // the piece's points' columns in each of its rows
-    std::vector<Fraction> hull;            // the disc's hull, by row, once a piece needs it
+    std::vector<HullValue> hull;           // the disc's hull, by row, once a piece needs it
     std::vector<std::size_t> hull_corners; // the hull's corners, while it is made
     std::vector<Extent> gathered;          // the run each surface row gathers, from WideStroke::paint
     std::vector<std::uint32_t> open;       // from each gathered row, the next one not yet whole
@@ -553,14 +555,17 @@ private:
     std::size_t pass_level_run(std::size_t k) const;
     void paint_segment(std::size_t k, Point p, Point q, bool p_near);
     void paint_straight_band(Point p, Point q);
-    void add_diagonal(std::size_t k, Coord dx, Coord dy);
-    const Excess& excess_of(Coord dx, Coord dy);
+    Point next_of(std::size_t k) const { return points_[k + 1 < points_.size() ? k + 1 : 0]; }
+    void add_diagonal(std::size_t k);
+    Step step_down(std::size_t k);
+    const Excess& excess_of(Coord dx);
     // Made once per figure and direction: kept out of line, off the path of every step.
     [[gnu::noinline]] Excess make_excess(Point step) const;
     void end_piece(std::size_t end);
     RowRange cover_piece(std::span<const Point> piece);
     void cover_rows(const PieceRows& rows);
     bool hull_fits();
+    Coord hull_end(const PieceRows& rows, bool right, Coord y, Coord r0, Coord r1);
     void cover_by_hull(const PieceRows& rows, bool right, Coord y0, Coord y1, Coord r0, Coord r1);
 
     const Canvas canvas_;
@@ -574,16 +579,16 @@ private:
     const Coord reach_;
     // Most paths lie near the surface throughout: their points need no test one by one.
     bool all_near_ = false;
-    // What the band of a diagonal step adds to its discs, by step: (1, 1), (1, -1), (-1, 1),
-    // (-1, -1); made at the first such step.
-    std::array<std::optional<Excess>, 4> excess_;
+    // What the band of a diagonal step down adds to its discs, by step: (1, 1), (-1, 1); made
+    // at the first such step.
+    std::array<std::optional<Excess>, 2> excess_;
     // The current piece: its first point and the way its rows go (1, -1, or 0 not yet known).
     std::size_t piece_start_ = 0;
     Coord direction_ = 0;
-    std::vector<Step>& steps_;
+    std::vector<std::size_t>& steps_; // by the point each starts from
     std::vector<Extent>& covered_;
     std::vector<Extent>& row_runs_;
-    std::vector<Fraction>& hull_;
+    std::vector<HullValue>& hull_;
     std::vector<std::size_t>& hull_corners_;
     std::optional<bool> hull_fits_; // known once a piece asks
     // The runs of the surface's rows the stroke can reach, from gathered_top_ down. A row
@@ -703,7 +708,7 @@ void WideStroke::stroke(bool closed)
             piece_start_ = k + 1;
         }
         const Point p = points_[k];
-        const Point q = points_[k + 1 < n ? k + 1 : 0];
+        const Point q = next_of(k);
         if (k + 1 < n || (closed && n > 1))
             paint_segment(k, p, q, p_near);
         if (k + 1 == n || !p_near)
@@ -733,7 +738,7 @@ std::size_t WideStroke::follow_piece(std::size_t k)
         if ((dy != 0 && dy != direction_) || dx < -1 || dx > 1 || (dx == 0 && dy == 0))
             break;
         if (dx != 0 && dy != 0)
-            add_diagonal(k, dx, dy);
+            add_diagonal(k);
     }
     return k;
 }
@@ -770,7 +775,7 @@ void WideStroke::paint_segment(std::size_t k, Point p, Point q, bool p_near)
                 [this](Coord y, Coord x0, Coord x1) { paint(y, x0, x1); },
                 [this](Coord y) { return open_from(y); });
     } else if (p.x != q.x && p.y != q.y && (p_near || near(q))) {
-        add_diagonal(k, q.x - p.x, q.y - p.y);
+        add_diagonal(k);
     }
 }
 
@@ -790,23 +795,30 @@ void WideStroke::paint_straight_band(Point p, Point q)
             paint(y, x0, x1 - 1);
 }
 
-// A diagonal step from point k by (dx, dy) is kept with its excess when that reaches the
+// The diagonal step from point k to the next is kept with its excess when that reaches the
 // surface: most pens' discs leave nothing for its band to add, and around a large outline
 // most of what they leave lies off the surface.
-void WideStroke::add_diagonal(std::size_t k, Coord dx, Coord dy)
+void WideStroke::add_diagonal(std::size_t k)
 {
-    const Excess& excess = excess_of(dx, dy);
-    const Point p = points_[k];
-    if (p.y + excess.top < canvas_.height && p.y + excess.bottom >= 0 && p.x + excess.left < canvas_.width &&
-        p.x + excess.right >= 0)
-        steps_.push_back({p, &excess.spans});
+    const auto [p, excess] = step_down(k);
+    if (p.y + excess->top < canvas_.height && p.y + excess->bottom >= 0 && p.x + excess->left < canvas_.width &&
+        p.x + excess->right >= 0)
+        steps_.push_back(k);
 }
 
-const Excess& WideStroke::excess_of(Coord dx, Coord dy)
+// The diagonal step from point k to the next. A step and its reverse have one band and the
+// same two discs: a step up is taken as the step down from its end.
+Step WideStroke::step_down(std::size_t k)
 {
-    std::optional<Excess>& excess = excess_[(dx < 0 ? 2 : 0) + (dy < 0 ? 1 : 0)];
+    const Point p = points_[k], q = next_of(k);
+    return q.y > p.y ? Step{p, &excess_of(q.x - p.x)} : Step{q, &excess_of(p.x - q.x)};
+}
+
+const Excess& WideStroke::excess_of(Coord dx)
+{
+    std::optional<Excess>& excess = excess_[dx < 0 ? 1 : 0];
     if (!excess)
-        excess = make_excess({dx, dy});
+        excess = make_excess({dx, 1});
     return *excess;
 }
 
@@ -829,9 +841,9 @@ void WideStroke::end_piece(std::size_t end)
 {
     const auto [from, to] =
         end > piece_start_ ? cover_piece(points_.subspan(piece_start_, end - piece_start_)) : RowRange{0, -1};
-    for (const Step& step : steps_) {
-        const Point p = step.from;
-        for (const StampSpan& b : *step.excess) {
+    for (const std::size_t k : steps_) {
+        const auto [p, excess] = step_down(k);
+        for (const StampSpan& b : excess->spans) {
             const Coord y = p.y + b.y, x0 = p.x + b.x0, x1 = p.x + b.x1;
             if (open_from(y) != y)
                 continue;
@@ -888,8 +900,13 @@ RowRange WideStroke::cover_piece(std::span<const Point> piece)
     const Coord rows_reached = to - from + 1;
     const auto halvings = static_cast<Coord>(std::bit_width(static_cast<std::uint64_t>(rows_reached)));
     if (rows_reached * reach > kHullLooks * (rows_reached + reach) * halvings && hull_fits()) {
-        cover_by_hull(rows, false, from, to, row_top, row_bottom);
-        cover_by_hull(rows, true, from, to, row_top, row_bottom);
+        // The first and last rows' ends, each from every piece row, bound all the others':
+        // the rows between look only at the piece rows between theirs.
+        for (const bool right : {false, true}) {
+            const Coord top = hull_end(rows, right, from, row_top, row_bottom);
+            const Coord bottom = hull_end(rows, right, to, top, row_bottom);
+            cover_by_hull(rows, right, from + 1, to - 1, top, bottom);
+        }
     } else {
         cover_rows(rows);
     }
@@ -943,18 +960,48 @@ bool WideStroke::hull_fits()
         const std::size_t a = hull_corners_[k], b = hull_corners_[std::min(k + 1, hull_corners_.size() - 1)];
         const Coord den = b > a ? static_cast<Coord>(b - a) : 1;
         const Coord num = x0(a) * den + (x0(b) - x0(a)) * static_cast<Coord>(i - a);
-        hull_[i] = {num, den};
+        const auto whole = static_cast<Coord>(floor_div(num, den));
+        hull_[i] = {whole, static_cast<std::int32_t>(num - whole * den), static_cast<std::int32_t>(den)};
         fits = fits && num > (x0(i) - 1) * den && disc_[i].x0 + disc_[i].x1 == mirror;
     }
     hull_fits_ = fits;
     return fits;
 }
 
-// Rows y0..y1 of the piece's spans, their left ends (or right ones): the least over the piece's
-// rows r reaching row y of left(r) + c(y - r - first), rounded up (for the right ends, of
-// c(y - r - first) - right(r), mirrored). As c is convex, the first row r giving the least
-// moves down, never up, as y does: the middle row's, found by looking at each candidate,
-// bounds the candidates of the rows above and below it.
+// Row y's span end from the piece's rows r0..r1 that reach it, their left ends (or right
+// ones): the least over those rows r of left(r) + c(y - r - first), rounded up (for the
+// right ends, of c(y - r - first) - right(r), mirrored). Returns the first row giving it.
+Coord WideStroke::hull_end(const PieceRows& rows, bool right, Coord y, Coord r0, Coord r1)
+{
+    const Coord r_min = std::max({r0, rows.top, y - rows.last}),
+                r_max = std::min({r1, rows.bottom, y - rows.first});
+    const auto end_from = [&](Coord r) {
+        const Extent& run = row_runs_[static_cast<std::size_t>(r - rows.top)];
+        const HullValue c = hull_[static_cast<std::size_t>(y - r - rows.first)];
+        return HullValue{(right ? -run.right : run.left) + c.whole, c.rem, c.den};
+    };
+    Coord best = r_min;
+    HullValue least = end_from(r_min);
+    for (Coord r = r_min + 1; r <= r_max; ++r) {
+        const HullValue end = end_from(r);
+        if (end.whole < least.whole ||
+            (end.whole == least.whole && Coord{end.rem} * least.den < Coord{least.rem} * end.den)) {
+            best = r;
+            least = end;
+        }
+    }
+    const Coord end = least.whole + (least.rem > 0 ? 1 : 0);
+    Extent& span = covered_[static_cast<std::size_t>(y - rows.from)];
+    if (right)
+        span.right = disc_[0].x0 + disc_[0].x1 - end;
+    else
+        span.left = end;
+    return best;
+}
+
+// The span ends of rows y0..y1, the rows giving them lying within r0..r1. As c is convex, the
+// first row r giving an end moves down, never up, as y does: the middle row's, found by
+// looking at each candidate, bounds the candidates of the rows above and below it.
 void WideStroke::cover_by_hull(const PieceRows& rows, bool right, Coord y0, Coord y1, Coord r0, Coord r1)
 {
     if (y0 > y1)
@@ -963,28 +1010,7 @@ void WideStroke::cover_by_hull(const PieceRows& rows, bool right, Coord y0, Coor
     const Coord y = open_from(middle);
     if (y > y1) // rows middle..y1 are whole: what is left lies above them
         return cover_by_hull(rows, right, y0, middle - 1, r0, r1);
-    const Coord r_min = std::max({r0, rows.top, y - rows.last}),
-                r_max = std::min({r1, rows.bottom, y - rows.first});
-    const auto end_from = [&](Coord r) {
-        const Extent& run = row_runs_[static_cast<std::size_t>(r - rows.top)];
-        const Fraction c = hull_[static_cast<std::size_t>(y - r - rows.first)];
-        return Fraction{(right ? -run.right : run.left) * c.den + c.num, c.den};
-    };
-    Coord best = r_min;
-    Fraction least = end_from(r_min);
-    for (Coord r = r_min + 1; r <= r_max; ++r) {
-        const Fraction end = end_from(r);
-        if (Wide{end.num} * least.den < Wide{least.num} * end.den) {
-            best = r;
-            least = end;
-        }
-    }
-    const auto end = static_cast<Coord>(ceil_div(least.num, least.den));
-    Extent& span = covered_[static_cast<std::size_t>(y - rows.from)];
-    if (right)
-        span.right = disc_[0].x0 + disc_[0].x1 - end;
-    else
-        span.left = end;
+    const Coord best = hull_end(rows, right, y, r0, r1);
     cover_by_hull(rows, right, y0, middle - 1, r0, best);
     cover_by_hull(rows, right, y + 1, y1, best, r1);
 }
