@@ -975,21 +975,25 @@ Coord WideStroke::hull_end(const PieceRows& rows, bool right, Coord y, Coord r0,
 {
     const Coord r_min = std::max({r0, rows.top, y - rows.last}),
                 r_max = std::min({r1, rows.bottom, y - rows.first});
-    const auto end_from = [&](Coord r) {
-        const Extent& run = row_runs_[static_cast<std::size_t>(r - rows.top)];
-        const HullValue c = hull_[static_cast<std::size_t>(y - r - rows.first)];
-        return HullValue{(right ? -run.right : run.left) + c.whole, c.rem, c.den};
-    };
-    Coord best = r_min;
-    HullValue least = end_from(r_min);
-    for (Coord r = r_min + 1; r <= r_max; ++r) {
-        const HullValue end = end_from(r);
-        if (end.whole < least.whole ||
-            (end.whole == least.whole && Coord{end.rem} * least.den < Coord{least.rem} * end.den)) {
-            best = r;
-            least = end;
+    // Looks at each candidate in turn, the side chosen once: `base` is a run's left end, or its
+    // right one negated.
+    const auto least_from = [&](auto base) {
+        const Extent* run = &row_runs_[static_cast<std::size_t>(r_min - rows.top)];
+        const HullValue* c = &hull_[static_cast<std::size_t>(y - r_min - rows.first)];
+        std::pair<Coord, HullValue> least{r_min, {base(*run) + c->whole, c->rem, c->den}};
+        for (Coord k = 1; k <= r_max - r_min; ++k) {
+            const Coord whole = base(run[k]) + (c - k)->whole;
+            if (whole > least.second.whole)
+                continue;
+            const HullValue end{whole, (c - k)->rem, (c - k)->den};
+            if (whole < least.second.whole ||
+                Coord{end.rem} * least.second.den < Coord{least.second.rem} * end.den)
+                least = {r_min + k, end};
         }
-    }
+        return least;
+    };
+    const auto [best, least] = right ? least_from([](const Extent& e) { return -e.right; })
+                                     : least_from([](const Extent& e) { return e.left; });
     const Coord end = least.whole + (least.rem > 0 ? 1 : 0);
     Extent& span = covered_[static_cast<std::size_t>(y - rows.from)];
     if (right)
