@@ -565,6 +565,8 @@ private:
     RowRange cover_piece(std::span<const Point> piece);
     void cover_rows(const PieceRows& rows);
     bool hull_fits();
+    // A disc row's right end is this less its left end (hull_fits checks it).
+    Coord disc_mirror() const { return disc_[0].x0 + disc_[0].x1; }
     Coord hull_end(const PieceRows& rows, bool right, Coord y, Coord r0, Coord r1);
     void cover_by_hull(const PieceRows& rows, bool right, Coord y0, Coord y1, Coord r0, Coord r1);
 
@@ -952,7 +954,7 @@ bool WideStroke::hull_fits()
         hull_corners_.push_back(i);
     }
     hull_.resize(n);
-    const Coord mirror = disc_[0].x0 + disc_[0].x1;
+    const Coord mirror = disc_mirror();
     bool fits = true;
     for (std::size_t i = 0, k = 0; i < n; ++i) {
         while (k + 2 < hull_corners_.size() && hull_corners_[k + 1] < i)
@@ -970,7 +972,8 @@ bool WideStroke::hull_fits()
 
 // Row y's span end from the piece's rows r0..r1 that reach it, their left ends (or right
 // ones): the least over those rows r of left(r) + c(y - r - first), rounded up (for the
-// right ends, of c(y - r - first) - right(r), mirrored). Returns the first row giving it.
+// right ends, of c(y - r - first) - right(r), mirrored), set in covered_. Returns the first
+// row giving it.
 Coord WideStroke::hull_end(const PieceRows& rows, bool right, Coord y, Coord r0, Coord r1)
 {
     const Coord r_min = std::max({r0, rows.top, y - rows.last}),
@@ -980,24 +983,26 @@ Coord WideStroke::hull_end(const PieceRows& rows, bool right, Coord y, Coord r0,
     const auto least_from = [&](auto base) {
         const Extent* run = &row_runs_[static_cast<std::size_t>(r_min - rows.top)];
         const HullValue* c = &hull_[static_cast<std::size_t>(y - r_min - rows.first)];
-        std::pair<Coord, HullValue> least{r_min, {base(*run) + c->whole, c->rem, c->den}};
+        Coord best = r_min;
+        HullValue least{base(*run) + c->whole, c->rem, c->den};
         for (Coord k = 1; k <= r_max - r_min; ++k) {
             const Coord whole = base(run[k]) + (c - k)->whole;
-            if (whole > least.second.whole)
+            if (whole > least.whole)
                 continue;
             const HullValue end{whole, (c - k)->rem, (c - k)->den};
-            if (whole < least.second.whole ||
-                Coord{end.rem} * least.second.den < Coord{least.second.rem} * end.den)
-                least = {r_min + k, end};
+            if (whole < least.whole || Coord{end.rem} * least.den < Coord{least.rem} * end.den) {
+                best = r_min + k;
+                least = end;
+            }
         }
-        return least;
+        return std::pair{best, least};
     };
     const auto [best, least] = right ? least_from([](const Extent& e) { return -e.right; })
                                      : least_from([](const Extent& e) { return e.left; });
     const Coord end = least.whole + (least.rem > 0 ? 1 : 0);
     Extent& span = covered_[static_cast<std::size_t>(y - rows.from)];
     if (right)
-        span.right = disc_[0].x0 + disc_[0].x1 - end;
+        span.right = disc_mirror() - end;
     else
         span.left = end;
     return best;
